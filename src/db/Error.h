@@ -1,0 +1,49 @@
+#pragma once
+// Failures of the data layer.
+//
+// db::Error carries what the server said (SQLSTATE and its primary message) and
+// never the values that were bound to the statement: error texts end up in logs
+// and on screen, and bound values may be anything a user typed.
+//
+// db::Abort is the silent abort: an event handler that refuses an operation
+// (after it has shown its own message) throws it; the operation is cancelled,
+// state and buffer stay as they were, and the GUI's guard drops it unshown.
+
+#include <stdexcept>
+#include <string>
+
+namespace db {
+
+class Error : public std::runtime_error {
+public:
+    Error(std::string sqlstate, std::string message, std::string constraint = {});
+
+    // Five-character SQLSTATE ("23505"), empty for client-side failures.
+    const std::string& sqlstate() const noexcept { return sqlstate_; }
+    // The server's primary message (what() returns the same text).
+    const std::string& message() const noexcept { return message_; }
+    // Name of the violated constraint, when the server reported one.
+    const std::string& constraint() const noexcept { return constraint_; }
+
+private:
+    std::string sqlstate_;
+    std::string message_;
+    std::string constraint_;
+};
+
+// SQLSTATEs the layer raises on its own.
+namespace state {
+inline constexpr const char* kConnection = "08006";
+inline constexpr const char* kUndefinedParameter = "42P02";
+inline constexpr const char* kNoDataFound = "02000";
+inline constexpr const char* kInvalidState = "25000";
+inline constexpr const char* kUndefinedColumn = "42703";
+inline constexpr const char* kDataException = "22000";
+}  // namespace state
+
+class Abort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+}  // namespace db
