@@ -22,11 +22,12 @@ create table tavix_ven.layout_exp (
         constraint ck_layout_exp_ativo check (ativo in (0, 1)),
     prefixo        varchar(30),
     extensao       varchar(10),
+    sql            text,
     codigo_empresa numeric,
     constraint fk_layout_exp_empresa foreign key (codigo_empresa)
         references tavix_fis.empresa deferrable
 );
-comment on table tavix_ven.layout_exp is 'Layout de etiqueta / label layout';
+comment on table tavix_ven.layout_exp is 'Layout de etiqueta / label layout; sql is its data query, taking :codigo_produto';
 
 create table tavix_ven.layout_exp_registro (
     id_layout_exp_registro numeric constraint pk_layout_exp_registro primary key,

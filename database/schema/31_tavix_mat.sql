@@ -66,6 +66,7 @@ create table tavix_mat.camara (
     id_camara     numeric      constraint pk_camara primary key,
     codigo_camara varchar(20)  not null,
     descricao     varchar(100) not null,
+    numero_camara numeric,
     codigo_empresa numeric,
     ativo         numeric(1) default 1
         constraint ck_camara_ativo check (ativo in (0, 1)),

@@ -394,10 +394,12 @@ create table tavix_pcp.ficha_tecnica (
 );
 comment on table tavix_pcp.ficha_tecnica is 'Ficha técnica / technical sheet (bill of materials) of a product';
 
--- tipo 'C' component (another sheet, id_ficha_tecnica_componente), 'M' raw material, otherwise a group.
+-- Items form a tree (id_ficha_tecnica_item_pai null at the top). tipo 'C' component (another sheet,
+-- id_ficha_tecnica_componente), 'M' raw material, otherwise a group.
 create table tavix_pcp.ficha_tecnica_item (
     id_ficha_tecnica_item       numeric      constraint pk_ficha_tecnica_item primary key,
     id_ficha_tecnica            numeric      not null,
+    id_ficha_tecnica_item_pai   numeric,
     codigo_material             numeric,
     id_ficha_tecnica_componente numeric,
     id_processo                 numeric,
@@ -406,6 +408,11 @@ create table tavix_pcp.ficha_tecnica_item (
     descricao                   varchar(120),
     quantidade                  numeric,
     codigo_unidade_medida       varchar(6),
+    id_cor                      numeric,
+    constraint fk_ficha_tecnica_item_pai foreign key (id_ficha_tecnica_item_pai)
+        references tavix_pcp.ficha_tecnica_item on delete cascade deferrable,
+    constraint fk_ficha_tecnica_item_cor foreign key (id_cor)
+        references tavix_pcp.cor deferrable,
     constraint fk_ficha_tecnica_item_ficha foreign key (id_ficha_tecnica)
         references tavix_pcp.ficha_tecnica on delete cascade deferrable,
     constraint fk_ficha_tecnica_item_material foreign key (codigo_material)
@@ -417,6 +424,7 @@ create table tavix_pcp.ficha_tecnica_item (
 );
 comment on table tavix_pcp.ficha_tecnica_item is 'Item da ficha técnica / item of a technical sheet';
 create index ix_ficha_tecnica_item_ficha on tavix_pcp.ficha_tecnica_item (id_ficha_tecnica);
+create index ix_ficha_tecnica_item_pai on tavix_pcp.ficha_tecnica_item (id_ficha_tecnica_item_pai);
 
 create table tavix_pcp.ficha_tecnica_item_sub (
     id_ficha_tecnica_item_sub numeric constraint pk_ficha_tecnica_item_sub primary key,
@@ -434,7 +442,7 @@ create table tavix_pcp.ficha_tecnica_processo (
     id_ficha_tecnica_processo numeric constraint pk_ficha_tecnica_processo primary key,
     id_ficha_tecnica          numeric not null,
     id_processo               numeric not null,
-    sequencia                 numeric,
+    ordem                     numeric,
     constraint fk_ficha_tecnica_processo_ficha foreign key (id_ficha_tecnica)
         references tavix_pcp.ficha_tecnica on delete cascade deferrable,
     constraint fk_ficha_tecnica_processo_processo foreign key (id_processo)
@@ -1066,6 +1074,8 @@ create table tavix_pcp.lote_separacao (
 );
 comment on table tavix_pcp.lote_separacao is 'Lote de separação de pré-etiquetas / separation lot of pre-labels';
 
+-- A pre-printed label. amostra 'S': the box is a sample of its separation lot. ultima_etiqueta_lote:
+-- the sequence of the lot's last label, set to 1 on that label once its lot is settled.
 create table tavix_pcp.pre_etiqueta (
     id_pre_etiqueta        numeric      constraint pk_pre_etiqueta primary key
         default nextval('tavix_pcp.sq_pre_etiqueta'),
@@ -1074,8 +1084,8 @@ create table tavix_pcp.pre_etiqueta (
     sequencia_etiqueta     numeric,
     peso_liquido           numeric,
     id_lote_separacao      numeric,
-    amostra                numeric(1) default 0
-        constraint ck_pre_etiqueta_amostra check (amostra in (0, 1)),
+    amostra                varchar(1)   default 'N'
+        constraint ck_pre_etiqueta_amostra check (amostra in ('S', 'N')),
     amostra_automatica     numeric(1) default 0
         constraint ck_pre_etiqueta_amostra_automatica check (amostra_automatica in (0, 1)),
     amostra_setada_enc_op  numeric(1) default 0
@@ -1083,8 +1093,7 @@ create table tavix_pcp.pre_etiqueta (
     data_coleta_amostra    timestamp(0),
     data_separacao_amostra timestamp(0),
     user_separacao_amostra varchar(63),
-    ultima_etiqueta_lote   numeric(1) default 0
-        constraint ck_pre_etiqueta_ultima_etiqueta_lote check (ultima_etiqueta_lote in (0, 1)),
+    ultima_etiqueta_lote   numeric,
     constraint fk_pre_etiqueta_tabela_pcp foreign key (id_tabela_pcp)
         references tavix_pcp.tabela_pcp deferrable,
     constraint fk_pre_etiqueta_produto foreign key (sequencial_produto)
