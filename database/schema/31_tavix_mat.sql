@@ -33,7 +33,7 @@ create table tavix_mat.historico_bloqueio_material (
     id_historico_bloqueio_material numeric      constraint pk_historico_bloqueio_material primary key,
     codigo_material                numeric      not null,
     tipo                           varchar(1)   not null,
-    data                           timestamp(0) not null default localtimestamp(0),
+    data                           timestamp(0) not null default date_trunc('second', localtimestamp),
     usuario                        varchar(63),
     observacao                     varchar(500),
     constraint fk_historico_bloqueio_material_material foreign key (codigo_material)
@@ -105,7 +105,7 @@ create table tavix_mat.historico_bloqueio_endereco (
     id_endereco_almoxarifado       numeric      not null,
     id_motivo_bloqueio_endereco    numeric,
     tipo                           varchar(1)   not null,
-    data                           timestamp(0) not null default localtimestamp(0),
+    data                           timestamp(0) not null default date_trunc('second', localtimestamp),
     usuario                        varchar(63),
     observacao                     varchar(500),
     constraint fk_historico_bloqueio_endereco_endereco foreign key (id_endereco_almoxarifado)

@@ -493,7 +493,7 @@ create table tavix_pcp.tabela_pcp_mae (
     data_programacao  timestamp(0),
     id_familia        numeric,
     id_linha_producao numeric,
-    data_criacao      timestamp(0) default localtimestamp(0),
+    data_criacao      timestamp(0) default date_trunc('second', localtimestamp),
     usuario_criacao   varchar(63),
     constraint fk_tabela_pcp_mae_empresa foreign key (codigo_empresa)
         references tavix_fis.empresa deferrable,
@@ -521,7 +521,7 @@ create table tavix_pcp.tabela_pcp (
     justificativa_reprocesso    varchar(500),
     descricao                   varchar(200),
     prioridade                  numeric,
-    data_abertura               timestamp(0) default localtimestamp(0),
+    data_abertura               timestamp(0) default date_trunc('second', localtimestamp),
     data_programacao            timestamp(0),
     id_linha_producao           numeric,
     id_familia                  numeric,
@@ -557,7 +557,7 @@ create table tavix_pcp.tabela_pcp (
     data_finalizacao_consumo    timestamp(0),
     usuario_finalizacao_consumo varchar(63),
     id_tabela_pcp_mae           numeric,
-    data_criacao                timestamp(0) default localtimestamp(0),
+    data_criacao                timestamp(0) default date_trunc('second', localtimestamp),
     -- A closed order has been ended first.
     constraint ck_tabela_pcp_fechamento_encerrada
         check (data_fechamento is null or data_encerramento is not null),
@@ -843,7 +843,7 @@ create table tavix_pcp.item_tabela_pcp_insumo (
         constraint ck_item_tabela_pcp_insumo_insumo_rastreado check (insumo_rastreado in (0, 1)),
     id_tabela_pcp_encerramento   numeric,
     usuario                      varchar(63),
-    data_criacao                 timestamp(0) default localtimestamp(0),
+    data_criacao                 timestamp(0) default date_trunc('second', localtimestamp),
     constraint fk_item_tabela_pcp_insumo_tabela_pcp foreign key (id_tabela_pcp)
         references tavix_pcp.tabela_pcp deferrable,
     constraint fk_item_tabela_pcp_insumo_material foreign key (codigo_material)
@@ -865,7 +865,7 @@ create table tavix_pcp.entrada_insumos_rastreados (
     id_item_tabela_pcp_insumos    numeric      not null,
     quantidade                    numeric,
     lote                          varchar(40),
-    data                          timestamp(0) default localtimestamp(0),
+    data                          timestamp(0) default date_trunc('second', localtimestamp),
     usuario                       varchar(63),
     constraint fk_entrada_insumos_rastreados_insumo foreign key (id_item_tabela_pcp_insumos)
         references tavix_pcp.item_tabela_pcp_insumo on delete cascade deferrable
@@ -893,7 +893,7 @@ create index ix_item_tabela_pcp_mix_tabela_pcp on tavix_pcp.item_tabela_pcp_mix 
 create table tavix_pcp.tabela_pcp_liberacao (
     id_tabela_pcp_liberacao numeric      constraint pk_tabela_pcp_liberacao primary key,
     id_tabela_pcp           numeric      not null,
-    data                    timestamp(0) not null default localtimestamp(0),
+    data                    timestamp(0) not null default date_trunc('second', localtimestamp),
     usuario                 varchar(63),
     estacao_trabalho        varchar(100),
     liberado                numeric(1)   not null
@@ -928,7 +928,7 @@ create table tavix_pcp.historico_horas_tabela_pcp (
     id_tabela_pcp                 numeric      not null,
     situacao                      varchar(1)   not null
         constraint ck_historico_horas_tabela_pcp_situacao check (situacao in ('A', 'E', 'S', 'P')),
-    data_inicio                   timestamp(0) not null default localtimestamp(0),
+    data_inicio                   timestamp(0) not null default date_trunc('second', localtimestamp),
     data_fim                      timestamp(0),
     usuario                       varchar(63),
     usuario_fim                   varchar(63),
@@ -938,7 +938,6 @@ create table tavix_pcp.historico_horas_tabela_pcp (
     codigo_material               numeric,
     id_endereco_almoxarifado      numeric,
     id_motivo_bloqueio_endereco   numeric,
-    constraint ck_historico_horas_tabela_pcp_periodo check (data_fim is null or data_fim >= data_inicio),
     constraint fk_historico_horas_tabela_pcp_tabela_pcp foreign key (id_tabela_pcp)
         references tavix_pcp.tabela_pcp deferrable
 );
@@ -953,7 +952,7 @@ create table tavix_pcp.tabela_pcp_rem_beneficiamento (
     id_tabela_pcp            numeric      not null,
     sequencial_nota_saida    numeric      not null,
     usuario                  varchar(63),
-    data_criacao             timestamp(0) default localtimestamp(0),
+    data_criacao             timestamp(0) default date_trunc('second', localtimestamp),
     constraint uk_tabela_pcp_rem_beneficiamento unique (id_tabela_pcp, sequencial_nota_saida),
     constraint fk_tabela_pcp_rem_beneficiamento_tabela_pcp foreign key (id_tabela_pcp)
         references tavix_pcp.tabela_pcp deferrable,
@@ -969,14 +968,16 @@ create table tavix_pcp.tabela_pcp_ret_beneficiamento (
     tipo_retorno             varchar(1)
         constraint ck_tabela_pcp_ret_beneficiamento_tipo_retorno check (tipo_retorno in ('A', 'I')),
     usuario                  varchar(63),
-    data_criacao             timestamp(0) default localtimestamp(0),
-    constraint uk_tabela_pcp_ret_beneficiamento unique (id_tabela_pcp, sequencial_nota_entrada),
+    data_criacao             timestamp(0) default date_trunc('second', localtimestamp),
+    -- An incoming invoice returns the goods of one order only.
+    constraint uk_tabela_pcp_ret_beneficiamento unique (sequencial_nota_entrada),
     constraint fk_tabela_pcp_ret_beneficiamento_tabela_pcp foreign key (id_tabela_pcp)
         references tavix_pcp.tabela_pcp deferrable,
     constraint fk_tabela_pcp_ret_beneficiamento_nota_entrada foreign key (sequencial_nota_entrada)
         references tavix_mat.nota_entrada deferrable
 );
 comment on table tavix_pcp.tabela_pcp_ret_beneficiamento is 'Retorno de beneficiamento externo / return from outside processing';
+create index ix_tabela_pcp_ret_beneficiamento_tabela_pcp on tavix_pcp.tabela_pcp_ret_beneficiamento (id_tabela_pcp);
 
 -------------------------------------------------------------------------------------------------
 -- Production records written by the plant-floor programs (read by the planning screens)
@@ -1070,7 +1071,7 @@ create table tavix_pcp.lote_separacao (
     peso_limite_lote  numeric,
     situacao          varchar(1)   not null default 'A'
         constraint ck_lote_separacao_situacao check (situacao in ('I', 'A', 'F')),
-    data_criacao      timestamp(0) default localtimestamp(0)
+    data_criacao      timestamp(0) default date_trunc('second', localtimestamp)
 );
 comment on table tavix_pcp.lote_separacao is 'Lote de separação de pré-etiquetas / separation lot of pre-labels';
 
@@ -1127,7 +1128,7 @@ create table tavix_pcp.impressao_etiqueta_interna (
     id_impressao_etiqueta_interna numeric      constraint pk_impressao_etiqueta_interna primary key
         default nextval('tavix_pcp.sq_impressao_etiqueta_interna'),
     id_item_tabela_pcp            numeric      not null,
-    data                          timestamp(0) default localtimestamp(0),
+    data                          timestamp(0) default date_trunc('second', localtimestamp),
     usuario                       varchar(63),
     constraint fk_impressao_etiqueta_interna_item foreign key (id_item_tabela_pcp)
         references tavix_pcp.item_tabela_pcp deferrable

@@ -29,8 +29,6 @@ comment on constraint ck_tabela_pcp_ret_beneficiamento_tipo_retorno on tavix_pcp
     'Tipo de retorno inválido (A - Aplicado, I - Não Aplicado)';
 comment on constraint ck_historico_horas_tabela_pcp_situacao on tavix_pcp.historico_horas_tabela_pcp is
     'Situação do histórico da O.P. inválida (A - Ativa, E - Entrada, S - Saída, P - Pausa)';
-comment on constraint ck_historico_horas_tabela_pcp_periodo on tavix_pcp.historico_horas_tabela_pcp is
-    'O fim do período de atividade não pode ser anterior ao início';
 comment on constraint ck_linha_producao_tipo_processo on tavix_pcp.linha_producao is
     'Tipo de processo da linha inválido (D - Desossa, M - Miúdos, T - Tendal, E - Embutidos, I - Industrializado, B - Beneficiamento)';
 comment on constraint ck_linha_producao_valida_data_encerramento_op on tavix_pcp.linha_producao is
@@ -53,6 +51,10 @@ comment on constraint ck_produto_calcula_validade_sobre on tavix_ven.produto is
     'Cálculo da validade inválido (E - Data de produção/etiqueta, A - Data de abate)';
 comment on constraint ck_produto_movimentacao_producao on tavix_ven.produto is
     'Movimentação da produção inválida (A - Automática, M - Manual)';
+comment on constraint uk_tabela_pcp_ret_beneficiamento on tavix_pcp.tabela_pcp_ret_beneficiamento is
+    'Esta Nota de Entrada já está lançada como retorno de beneficiamento de uma O.P.';
+comment on constraint uk_tabela_pcp_rem_beneficiamento on tavix_pcp.tabela_pcp_rem_beneficiamento is
+    'Esta nota já esta lançada para esta O.P.';
 comment on constraint ck_item_nota_tipo_retorno_producao_externa on tavix_nfe.item_nota is
     'Tipo de custo do retorno inválido (MP - Matéria-Prima, SV - Serviço, IS - Insumos, EB - Embalagem)';
 
