@@ -580,6 +580,9 @@ comment on table tavix_pcp.tabela_pcp is 'Ordem de produção (O.P.) / productio
 -- next priority of a line, lane counter per programming date.
 create index ix_tabela_pcp_linha_programacao
     on tavix_pcp.tabela_pcp (id_linha_producao, data_programacao, prioridade);
+-- The list filters "NVL(id_linha_producao, 0) = :line" (0 = every line), ported as coalesce.
+create index ix_tabela_pcp_nvl_linha_programacao
+    on tavix_pcp.tabela_pcp ((coalesce(id_linha_producao, 0)), data_programacao);
 create index ix_tabela_pcp_linha_situacao
     on tavix_pcp.tabela_pcp (id_linha_producao, situacao, prioridade) where data_programacao is null;
 create index ix_tabela_pcp_empresa_linha_situacao
@@ -619,7 +622,7 @@ create table tavix_pcp.item_tabela_pcp (
         constraint ck_item_tabela_pcp_imprime_validade check (imprime_validade in (0, 1)),
     imprime_data_producao          numeric(1) default 1
         constraint ck_item_tabela_pcp_imprime_data_producao check (imprime_data_producao in (0, 1)),
-    imprime_rastreabilidade        numeric(1) default 0
+    imprime_rastreabilidade        numeric(1) default 1
         constraint ck_item_tabela_pcp_imprime_rastreabilidade check (imprime_rastreabilidade in (0, 1)),
     imprimir_data_abate_reprocesso numeric(1) default 0
         constraint ck_item_tabela_pcp_imprimir_data_abate_reprocesso check (imprimir_data_abate_reprocesso in (0, 1)),
