@@ -452,6 +452,67 @@ QVariant parseUserText(FieldType type, const QString& input, const QString& fiel
     }
 }
 
+QVariant normalizeValue(FieldType type, const QVariant& v, const QString& fieldName) {
+    if (isNullValue(v)) return {};
+    const int id = v.metaType().id();
+    if (id == QMetaType::QString && type != FieldType::Text && type != FieldType::Memo && type != FieldType::Other)
+        return parseUserText(type, v.toString(), fieldName);
+    auto invalid = [&]() {
+        return Error(state::kDataException, ("Valor inválido para o campo " + fieldName).toStdString());
+    };
+    switch (type) {
+        case FieldType::Text:
+        case FieldType::Memo:
+        case FieldType::Other: {
+            QString s = v.toString();
+            if (s.isEmpty()) return {};
+            return s;
+        }
+        case FieldType::SmallInt:
+        case FieldType::Integer: {
+            bool ok = false;
+            double d = v.toDouble(&ok);
+            if (!ok) throw invalid();
+            return static_cast<int>(std::llround(d));
+        }
+        case FieldType::LargeInt: {
+            bool ok = false;
+            if (id == QMetaType::Double || id == QMetaType::Float)
+                return static_cast<qlonglong>(std::llround(v.toDouble()));
+            qlonglong l = v.toLongLong(&ok);
+            if (!ok) throw invalid();
+            return l;
+        }
+        case FieldType::Float:
+        case FieldType::Decimal:
+        case FieldType::Currency: {
+            bool ok = false;
+            double d = v.toDouble(&ok);
+            if (!ok) throw invalid();
+            return d;
+        }
+        case FieldType::Date:
+            if (id == QMetaType::QDateTime) return v.toDateTime().date();
+            if (id != QMetaType::QDate) throw invalid();
+            return v;
+        case FieldType::DateTime:
+            if (id == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+            if (id != QMetaType::QDateTime) throw invalid();
+            return v;
+        case FieldType::Time:
+            if (id == QMetaType::QDateTime) return v.toDateTime().time();
+            if (id != QMetaType::QTime) throw invalid();
+            return v;
+        case FieldType::Boolean:
+            return v.toBool();
+        case FieldType::Blob:
+            return v.toByteArray();
+        case FieldType::Nested:
+            return v;
+    }
+    return v;
+}
+
 bool sameValue(const QVariant& a, const QVariant& b) {
     const bool an = isNullValue(a), bn = isNullValue(b);
     if (an || bn) return an == bn;

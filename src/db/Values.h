@@ -48,6 +48,11 @@ QVariant parseUserText(FieldType type, const QString& text, const QString& field
 // Default display pattern of a category ("dd/mm/yyyy" for dates, empty for the rest).
 QString defaultDisplayFormat(FieldType type);
 
+// A value written into a field of the category, in the category's own type (int, qlonglong,
+// double, QDate, ...). Empty text is NULL, as Oracle stores it. Text is read the way users type it.
+// Throws db::Error (22000) naming the field when the value does not fit.
+QVariant normalizeValue(FieldType type, const QVariant& v, const QString& fieldName);
+
 // Equality as the dataset sees it (NULL equals NULL; numbers compare by value).
 bool sameValue(const QVariant& a, const QVariant& b);
 
