@@ -1,0 +1,175 @@
+#include "DataSetJson.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "db/Values.h"
+
+namespace integration {
+namespace {
+
+bool sameNameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::int64_t parseInteger(const char* text, int len) {
+    std::int64_t v = 0;
+    auto r = std::from_chars(text, text + len, v);
+    if (r.ec == std::errc() && r.ptr == text + len) return v;
+    // numeric(p,0) may come as "12.000" from a cast; go through a double then.
+    return static_cast<std::int64_t>(std::strtod(std::string(text, static_cast<size_t>(len)).c_str(), nullptr));
+}
+
+double parseDouble(const char* text, int len) {
+    double v = 0;
+    auto r = std::from_chars(text, text + len, v);
+    if (r.ec == std::errc() && r.ptr == text + len) return v;
+    return std::strtod(std::string(text, static_cast<size_t>(len)).c_str(), nullptr);
+}
+
+void writeQString(JsonWriter& w, const QString& s) {
+    QByteArray u = s.toUtf8();
+    w.string(std::string_view(u.constData(), static_cast<size_t>(u.size())));
+}
+
+}  // namespace
+
+std::string jsonKeyOf(std::string_view fieldName) {
+    QByteArray u = QString::fromUtf8(fieldName.data(), static_cast<qsizetype>(fieldName.size())).toLower().toUtf8();
+    return std::string(u.constData(), static_cast<size_t>(u.size()));
+}
+
+ResultJson::ResultJson(const db::Result& result, std::vector<std::string> omit) : result_(result) {
+    for (int c = 0; c < result_.columnCount(); ++c) {
+        const char* name = PQfname(result_.handle(), c);
+        bool skip = false;
+        for (const auto& o : omit) skip = skip || sameNameNoCase(name, o);
+        if (skip) continue;
+        const auto type = result_.columnType(c).type;
+        // A nested dataset only has a form when its field says object or array;
+        // the server's records never do, so they are left out.
+        if (type == db::FieldType::Nested) continue;
+        columns_.push_back({c, jsonKeyOf(name), type, type == db::FieldType::Other});
+    }
+}
+
+void ResultJson::writeValue(JsonWriter& w, const Column& c, int row) const {
+    const bool null = result_.isNull(row, c.index);
+    const char* text = result_.rawText(row, c.index);
+    const int len = result_.rawLength(row, c.index);
+    switch (c.type) {
+        case db::FieldType::Text:
+        case db::FieldType::Memo:
+            if (null)
+                w.string("");
+            else
+                w.string(std::string_view(text, static_cast<size_t>(len)));
+            return;
+        case db::FieldType::SmallInt:
+        case db::FieldType::Integer:
+        case db::FieldType::LargeInt:
+            w.integer(null ? 0 : parseInteger(text, len));
+            return;
+        case db::FieldType::Float:
+            w.number(null ? 0.0 : parseDouble(text, len));
+            return;
+        case db::FieldType::Decimal:
+            if (null)
+                w.null();
+            else
+                w.number(parseDouble(text, len));
+            return;
+        case db::FieldType::Currency:
+            if (null)
+                w.null();
+            else
+                writeQString(w, db::formatNumber(result_.value(row, c.index).toDouble(), QStringLiteral("0.00##")));
+            return;
+        case db::FieldType::Date:
+            if (null)
+                w.null();
+            else
+                writeQString(w, result_.value(row, c.index).toDate().toString(QStringLiteral("yyyy-MM-dd")));
+            return;
+        case db::FieldType::DateTime:
+            if (null)
+                w.null();
+            else
+                writeQString(w,
+                             result_.value(row, c.index).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            return;
+        case db::FieldType::Time:
+            if (null)
+                w.null();
+            else
+                writeQString(w, result_.value(row, c.index).toTime().toString(QStringLiteral("HH:mm:ss")));
+            return;
+        case db::FieldType::Boolean:
+            w.boolean(!null && len > 0 && text[0] == 't');
+            return;
+        case db::FieldType::Blob: {
+            w.beginArray();
+            if (!null) {
+                const QByteArray bytes = result_.value(row, c.index).toByteArray();
+                for (char b : bytes) w.integer(static_cast<unsigned char>(b));
+            }
+            w.endArray();
+            return;
+        }
+        case db::FieldType::Nested:
+        case db::FieldType::Other:
+            break;
+    }
+    throw std::runtime_error("Cannot find type for field \"" + c.key + "\"");
+}
+
+void ResultJson::writeObject(JsonWriter& w, int row) const {
+    for (const auto& c : columns_)
+        if (c.unsupported) throw std::runtime_error("Cannot find type for field \"" + c.key + "\"");
+    w.beginObject();
+    for (const auto& c : columns_) {
+        w.key(c.key);
+        writeValue(w, c, row);
+    }
+    w.endObject();
+}
+
+bool ResultJson::writeArray(JsonWriter& w) const {
+    const int n = result_.rowCount();
+    if (n == 0) return false;
+    w.beginArray();
+    for (int r = 0; r < n; ++r) writeObject(w, r);
+    w.endArray();
+    return true;
+}
+
+bool ResultJson::writeArrayMember(JsonWriter& w, std::string_view key) const {
+    if (result_.rowCount() == 0) return false;
+    w.key(key);
+    return writeArray(w);
+}
+
+std::optional<std::string> ResultJson::objectText(int row) const {
+    if (row < 0 || row >= result_.rowCount()) return std::nullopt;
+    JsonWriter w;
+    writeObject(w, row);
+    return w.take();
+}
+
+std::optional<std::string> ResultJson::arrayText() const {
+    JsonWriter w;
+    if (!writeArray(w)) return std::nullopt;
+    return w.take();
+}
+
+}  // namespace integration
