@@ -790,13 +790,13 @@ create table tavix_pcp.ordem_producao_terminal (
         default nextval('tavix_pcp.sq_ordem_producao_terminal'),
     id_ordem_producao          numeric not null,
     id_parametro_balanca       numeric not null,
-    constraint uk_ordem_producao_terminal unique (id_ordem_producao, id_parametro_balanca),
     constraint fk_ordem_producao_terminal_ordem foreign key (id_ordem_producao)
         references tavix_pcp.ordem_producao on delete cascade deferrable,
     constraint fk_ordem_producao_terminal_balanca foreign key (id_parametro_balanca)
         references tavix_pcp.parametro_balanca deferrable
 );
 comment on table tavix_pcp.ordem_producao_terminal is 'Terminais de pesagem da matéria-prima / weighing terminals allowed to take a raw material';
+create index ix_ordem_producao_terminal_ordem on tavix_pcp.ordem_producao_terminal (id_ordem_producao);
 
 -- Endings of production ("Encerramento"). tipo_encerramento: 'F' finished, 'E' work in progress.
 create table tavix_pcp.tabela_pcp_encerramento (
