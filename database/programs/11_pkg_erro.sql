@@ -8,10 +8,12 @@
 -- ORA-02290/02291/02292, ORA-01400/01407) are understood, since both reach the
 -- dialog.
 --
--- The meaning of a rule is, in this order: its row in tavix.erro_restricao
--- (constraint name, or table.column for a required column), the comment on
--- the constraint, index or column, and finally a description built from the
--- catalogue (columns and table), so a new constraint is never shown by name only.
+-- The text of a violated rule is, in this order: a lead saying what kind of
+-- rule failed followed by the rule's meaning from tavix.erro_restricao
+-- (constraint name, or table.column for a required column); the comment on
+-- the constraint or index, which the schema writes as the complete user text;
+-- the lead followed by a description built from the catalogue (columns and
+-- table), so that no constraint ever reaches the user by its name only.
 CREATE SCHEMA pkg_erro;
 COMMENT ON SCHEMA pkg_erro IS 'Pacote TAVIX.PKG_ERRO: mensagens de erro ao usuário';
 
@@ -25,8 +27,17 @@ AS $$
       JOIN pg_attribute a ON a.attrelid = p_tabela AND a.attnum = k.attnum
 $$;
 
--- What a constraint (or unique index) means, for the user.
-CREATE FUNCTION pkg_erro.significado_restricao(p_nome text, p_tabela text) RETURNS text
+-- One sentence: ends with a full stop unless it already ends a sentence.
+CREATE FUNCTION pkg_erro.frase(p_texto text) RETURNS text
+    LANGUAGE sql IMMUTABLE
+    SET search_path = pg_catalog
+AS $$
+    SELECT CASE WHEN p_texto ~ '[.!?]\s*$' THEN rtrim(p_texto) ELSE rtrim(p_texto) || '.' END
+$$;
+
+-- The user text of a violated constraint (or unique index); p_tabela, when
+-- known, tells apart constraints of equal names on different tables.
+CREATE FUNCTION pkg_erro.texto_restricao(p_nome text, p_tabela text, p_lead text) RETURNS text
     LANGUAGE plpgsql STABLE
     SET search_path = pg_catalog
 AS $$
@@ -37,10 +48,10 @@ DECLARE
 BEGIN
     SELECT e.significado INTO v_texto FROM tavix.erro_restricao e WHERE lower(e.nome) = lower(p_nome);
     IF v_texto IS NOT NULL THEN
-        RETURN v_texto;
+        RETURN pkg_erro.frase(p_lead || v_texto);
     END IF;
 
-    SELECT c.oid, c.contype, c.conrelid, c.conkey, c.confrelid, c.confkey INTO v_con
+    SELECT c.oid, c.contype, c.conrelid, c.conkey, c.confrelid INTO v_con
       FROM pg_constraint c
       LEFT JOIN pg_class t ON t.oid = c.conrelid
      WHERE lower(c.conname) = lower(p_nome)
@@ -50,18 +61,16 @@ BEGIN
     IF FOUND THEN
         v_texto := obj_description(v_con.oid, 'pg_constraint');
         IF v_texto IS NOT NULL THEN
-            RETURN v_texto;
+            RETURN pkg_erro.frase(v_texto);
         END IF;
-        RETURN CASE v_con.contype
+        RETURN pkg_erro.frase(p_lead || CASE v_con.contype
             WHEN 'f' THEN format('%s de %s, que deve existir em %s',
                                  pkg_erro.colunas(v_con.conrelid, v_con.conkey),
                                  pkg_erro.nome_tabela(v_con.conrelid),
                                  pkg_erro.nome_tabela(v_con.confrelid))
-            WHEN 'c' THEN format('%s de %s', coalesce(pkg_erro.colunas(v_con.conrelid, v_con.conkey), p_nome),
-                                 pkg_erro.nome_tabela(v_con.conrelid))
-            ELSE format('%s de %s', pkg_erro.colunas(v_con.conrelid, v_con.conkey),
+            ELSE format('%s de %s', coalesce(pkg_erro.colunas(v_con.conrelid, v_con.conkey), p_nome),
                         pkg_erro.nome_tabela(v_con.conrelid))
-        END;
+        END);
     END IF;
 
     -- a unique index that is not a constraint
@@ -72,11 +81,15 @@ BEGIN
      ORDER BY x.oid
      LIMIT 1;
     IF FOUND THEN
-        RETURN coalesce(obj_description(v_idx.indexrelid, 'pg_class'),
-                        format('%s de %s', pkg_erro.colunas(v_idx.indrelid, v_idx.indkey::smallint[]),
-                               pkg_erro.nome_tabela(v_idx.indrelid)));
+        v_texto := obj_description(v_idx.indexrelid, 'pg_class');
+        IF v_texto IS NOT NULL THEN
+            RETURN pkg_erro.frase(v_texto);
+        END IF;
+        RETURN pkg_erro.frase(p_lead || format('%s de %s',
+                              pkg_erro.colunas(v_idx.indrelid, v_idx.indkey::smallint[]),
+                              pkg_erro.nome_tabela(v_idx.indrelid)));
     END IF;
-    RETURN p_nome;
+    RETURN pkg_erro.frase(p_lead || p_nome);
 END
 $$;
 
@@ -134,7 +147,7 @@ BEGIN
         m := regexp_match(p_mensagem, 'ORA-00001:[^(]*\((?:[^.)]+\.)?([^)]+)\)');
     END IF;
     IF m IS NOT NULL THEN
-        RETURN format('Registro já cadastrado: %s.', pkg_erro.significado_restricao(m[1], NULL));
+        RETURN pkg_erro.texto_restricao(m[1], NULL, 'Registro já cadastrado: ');
     END IF;
 
     -- foreign key, referenced row missing
@@ -146,29 +159,27 @@ BEGIN
         END IF;
     END IF;
     IF m IS NOT NULL THEN
-        RETURN format('Registro relacionado não encontrado: %s.', pkg_erro.significado_restricao(m[2], m[1]));
+        RETURN pkg_erro.texto_restricao(m[2], m[1], 'Registro relacionado não encontrado: ');
     END IF;
 
     -- foreign key, dependent rows exist
     m := regexp_match(p_mensagem, 'update or delete on table "([^"]+)" violates foreign key constraint "([^"]+)" on table "([^"]+)"');
     IF m IS NOT NULL THEN
-        RETURN format('O registro não pode ser excluído ou alterado, pois há registros que dependem dele: %s.',
-                      pkg_erro.significado_restricao(m[2], m[3]));
+        RETURN pkg_erro.texto_restricao(m[2], m[3], 'O registro não pode ser excluído ou alterado, pois há registros que dependem dele: ');
     END IF;
     m := regexp_match(p_mensagem, 'ORA-02292:[^(]*\((?:[^.)]+\.)?([^)]+)\)');
     IF m IS NOT NULL THEN
-        RETURN format('O registro não pode ser excluído ou alterado, pois há registros que dependem dele: %s.',
-                      pkg_erro.significado_restricao(m[1], NULL));
+        RETURN pkg_erro.texto_restricao(m[1], NULL, 'O registro não pode ser excluído ou alterado, pois há registros que dependem dele: ');
     END IF;
 
     -- not null
     m := regexp_match(p_mensagem, 'null value in column "([^"]+)" of relation "([^"]+)" violates not-null constraint');
     IF m IS NOT NULL THEN
-        RETURN format('Campo obrigatório não informado: %s.', pkg_erro.significado_coluna(NULL, m[2], m[1]));
+        RETURN pkg_erro.frase('Campo obrigatório não informado: ' || pkg_erro.significado_coluna(NULL, m[2], m[1]));
     END IF;
     m := regexp_match(p_mensagem, 'ORA-014(?:00|07):[^(]*\("([^"]+)"\."([^"]+)"\."([^"]+)"\)');
     IF m IS NOT NULL THEN
-        RETURN format('Campo obrigatório não informado: %s.', pkg_erro.significado_coluna(m[1], m[2], m[3]));
+        RETURN pkg_erro.frase('Campo obrigatório não informado: ' || pkg_erro.significado_coluna(m[1], m[2], m[3]));
     END IF;
 
     -- check
@@ -180,7 +191,7 @@ BEGIN
         END IF;
     END IF;
     IF m IS NOT NULL THEN
-        RETURN format('Valor não permitido: %s.', pkg_erro.significado_restricao(m[2], m[1]));
+        RETURN pkg_erro.texto_restricao(m[2], m[1], 'Valor não permitido: ');
     END IF;
 
     RETURN p_mensagem;
