@@ -28,8 +28,9 @@ public:
     virtual QString selectFunction(const QString& oracleName, const QStringList& paramNames) const;
     // Appended to a SELECT without a table ("" here; " FROM DUAL" on Oracle).
     virtual QString fromDual() const { return {}; }
-    // The server's current date and time as a timestamp without fraction.
-    virtual QString sysdate() const { return QStringLiteral("LOCALTIMESTAMP(0)"); }
+    // The server's current date and time cut to the second, as SYSDATE (LOCALTIMESTAMP(0) would
+    // round, up to half a second into the future).
+    virtual QString sysdate() const { return QStringLiteral("date_trunc('second', LOCALTIMESTAMP)"); }
     // The next value of a sequence ("nextval('tavix_pcp.sq_tabela_pcp')").
     virtual QString nextValue(const QString& sequence) const;
     // Name of the NVL function.

@@ -5,11 +5,11 @@
 // never the values that were bound to the statement: error texts end up in logs
 // and on screen, and bound values may be anything a user typed.
 //
-// db::Abort is the silent abort: an event handler that refuses an operation
-// (after it has shown its own message) throws it; the operation is cancelled,
-// state and buffer stay as they were, and the GUI's guard drops it unshown.
+// db::Abort, the silent abort, lives in Abort.h (included here).
 
 #include <stdexcept>
+
+#include "Abort.h"
 #include <string>
 
 namespace db {
@@ -40,10 +40,5 @@ inline constexpr const char* kInvalidState = "25000";
 inline constexpr const char* kUndefinedColumn = "42703";
 inline constexpr const char* kDataException = "22000";
 }  // namespace state
-
-class Abort : public std::exception {
-public:
-    const char* what() const noexcept override { return "Operation aborted"; }
-};
 
 }  // namespace db
