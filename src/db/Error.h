@@ -8,9 +8,9 @@
 // db::Abort, the silent abort, lives in Abort.h (included here).
 
 #include <stdexcept>
+#include <string>
 
 #include "Abort.h"
-#include <string>
 
 namespace db {
 
