@@ -191,6 +191,22 @@ CREATE TABLE tavix.log_tavix (
 CREATE INDEX ix_log_tavix_data ON tavix.log_tavix (data);
 COMMENT ON TABLE tavix.log_tavix IS 'Log de auditoria';
 
+-- An audit row names the user who logged in, whatever the statement wrote
+-- (with the application role active, USER/current_user is TAVIX_USER), and
+-- cannot be changed or removed by the application.
+CREATE FUNCTION tavix.log_tavix_usuario() RETURNS trigger
+    LANGUAGE plpgsql
+    SET search_path = pg_catalog
+AS $$
+BEGIN
+    NEW.usuario := session_user;
+    NEW.data := coalesce(NEW.data, date_trunc('second', localtimestamp));
+    RETURN NEW;
+END
+$$;
+CREATE TRIGGER tg_log_tavix_usuario BEFORE INSERT ON tavix.log_tavix
+    FOR EACH ROW EXECUTE FUNCTION tavix.log_tavix_usuario();
+
 -------------------------------------------------------------------------------
 -- Companies each database user may work in. EMPRESAS_PERMITIDAS shows the
 -- connected user's companies only (the ERP user is the session user: the

@@ -7,7 +7,6 @@
 -- Functions are executable by PUBLIC unless told otherwise.
 REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA tavix FROM PUBLIC;
 REVOKE EXECUTE ON ALL PROCEDURES IN SCHEMA tavix FROM PUBLIC;
-REVOKE ALL ON SCHEMA public FROM PUBLIC;
 
 -- Before SET ROLE a login can reach exactly one thing: the password check.
 GRANT USAGE ON SCHEMA tavix TO PUBLIC;

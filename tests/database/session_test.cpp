@@ -283,3 +283,22 @@ TEST(Rights, TheUserWithoutRightsGetsOneFromEveryGetNo) {
                       "pkg_tavix.get_no_delete()"),
               "1,1,1");
 }
+
+// WriteAuditLog's block writes USER, which is the application role here; the
+// row names the login anyway, and the application cannot rewrite the log.
+TEST(AuditLog, RowsNameTheLoginAndCannotBeRewritten) {
+    auto s = SqlSession::asErpUser("SUPERVISOR");
+    s.run("BEGIN");
+    s.run("insert into TAVIX.LOG_TAVIX (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
+          "values (USER, date_trunc('second', localtimestamp), $1, $2, $3)",
+          {"F_ProgramacaoOrdemProducao", "UPDATE", "(Encerramento) - Ordem de Produção: 1"});
+    EXPECT_EQ(s.value("SELECT usuario || '|' || form || '|' || action FROM tavix.log_tavix "
+                      "WHERE observacao = '(Encerramento) - Ordem de Produção: 1'"),
+              "SUPERVISOR|F_ProgramacaoOrdemProducao|UPDATE");
+    for (const char* sql : {"UPDATE tavix.log_tavix SET usuario = 'X'", "DELETE FROM tavix.log_tavix"}) {
+        auto e = s.error(sql);
+        ASSERT_TRUE(e) << sql;
+        EXPECT_EQ(e->state, "42501") << sql;
+    }
+    s.run("ROLLBACK");
+}
