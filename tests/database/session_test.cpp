@@ -289,9 +289,10 @@ TEST(Rights, TheUserWithoutRightsGetsOneFromEveryGetNo) {
 TEST(AuditLog, RowsNameTheLoginAndCannotBeRewritten) {
     auto s = SqlSession::asErpUser("SUPERVISOR");
     s.run("BEGIN");
-    s.run("insert into TAVIX.LOG_TAVIX (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
-          "values (USER, date_trunc('second', localtimestamp), $1, $2, $3)",
-          {"F_ProgramacaoOrdemProducao", "UPDATE", "(Encerramento) - Ordem de Produção: 1"});
+    s.run(
+        "insert into TAVIX.LOG_TAVIX (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
+        "values (USER, date_trunc('second', localtimestamp), $1, $2, $3)",
+        {"F_ProgramacaoOrdemProducao", "UPDATE", "(Encerramento) - Ordem de Produção: 1"});
     EXPECT_EQ(s.value("SELECT usuario || '|' || form || '|' || action FROM tavix.log_tavix "
                       "WHERE observacao = '(Encerramento) - Ordem de Produção: 1'"),
               "SUPERVISOR|F_ProgramacaoOrdemProducao|UPDATE");
