@@ -147,6 +147,16 @@ TEST_F(SchemaTest, SequencesTheScreensTakeKeysFromExist) {
     }
 }
 
+// Tables say what they hold; the generated constraint meanings quote these descriptions.
+TEST_F(SchemaTest, EveryTableIsDescribed) {
+    EXPECT_EQ(scalar(c(),
+                     "select string_agg(n.nspname || '.' || r.relname, ', ') from pg_class r"
+                     " join pg_namespace n on n.oid = r.relnamespace"
+                     " where r.relkind = 'r' and n.nspname in (" +
+                         schemaList() + ") and obj_description(r.oid, 'pg_class') is null"),
+              "");
+}
+
 // The error dialog turns a violated constraint into the constraint's meaning.
 TEST_F(SchemaTest, EveryConstraintCarriesItsMeaning) {
     EXPECT_EQ(scalar(c(),
