@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "db/DataSet.h"
+#include "db/Field.h"
 #include "db/Values.h"
 
 namespace integration {
@@ -43,6 +45,136 @@ void writeQString(JsonWriter& w, const QString& s) {
 }
 
 }  // namespace
+
+void writeValue(JsonWriter& w, db::FieldType type, const QVariant& value, const QString& origin,
+                const std::string& key) {
+    const bool null = db::isNullValue(value);
+    switch (type) {
+        case db::FieldType::Text:
+        case db::FieldType::Memo:
+            writeQString(w, null ? QString() : value.toString());
+            return;
+        case db::FieldType::SmallInt:
+        case db::FieldType::Integer:
+        case db::FieldType::LargeInt:
+            w.integer(null ? 0 : value.toLongLong());
+            return;
+        case db::FieldType::Float:
+            w.number(null ? 0.0 : value.toDouble());
+            return;
+        case db::FieldType::Decimal:
+            if (null)
+                w.null();
+            else
+                w.number(value.toDouble());
+            return;
+        case db::FieldType::Currency:
+            if (null)
+                w.null();
+            else
+                writeQString(w, db::formatNumber(value.toDouble(), QStringLiteral("0.00##")));
+            return;
+        case db::FieldType::Date:
+            if (null)
+                w.null();
+            else
+                writeQString(w, value.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+            return;
+        case db::FieldType::DateTime:
+            if (null)
+                w.null();
+            else
+                writeQString(w, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            return;
+        case db::FieldType::Time:
+            if (null)
+                w.null();
+            else
+                writeQString(w, value.toTime().toString(QStringLiteral("HH:mm:ss")));
+            return;
+        case db::FieldType::Boolean: {
+            const bool b = !null && value.toBool();
+            if (origin.compare(QStringLiteral("Integer"), Qt::CaseInsensitive) == 0)
+                w.integer(b ? 1 : 0);
+            else
+                w.boolean(b);
+            return;
+        }
+        case db::FieldType::Blob: {
+            w.beginArray();
+            if (!null) {
+                const QByteArray bytes = value.toByteArray();
+                for (char b : bytes) w.integer(static_cast<unsigned char>(b));
+            }
+            w.endArray();
+            return;
+        }
+        case db::FieldType::Nested:
+        case db::FieldType::Other:
+            break;
+    }
+    throw std::runtime_error("Cannot find type for field \"" + key + "\"");
+}
+
+namespace {
+
+// Nested datasets have no form here unless their origin asks for one, and the
+// data layer's server records never carry one: such fields are left out.
+bool leftOut(const db::Field& f) { return f.type() == db::FieldType::Nested; }
+
+}  // namespace
+
+bool writeCurrentObject(JsonWriter& w, const db::DataSet* ds) {
+    if (!ds || !ds->isActive() || ds->isEmpty() || ds->recNo() < 0) return false;
+    std::vector<std::string> keys;
+    for (int i = 0; i < ds->fieldCount(); ++i) {
+        const db::Field& f = ds->field(i);
+        keys.push_back(jsonKeyOf(f.name().toStdString()));
+        if (f.type() == db::FieldType::Other)
+            throw std::runtime_error("Cannot find type for field \"" + keys.back() + "\"");
+    }
+    w.beginObject();
+    for (int i = 0; i < ds->fieldCount(); ++i) {
+        const db::Field& f = ds->field(i);
+        if (leftOut(f)) continue;
+        w.key(keys[static_cast<size_t>(i)]);
+        writeValue(w, f.type(), f.value(), f.origin, keys[static_cast<size_t>(i)]);
+    }
+    w.endObject();
+    return true;
+}
+
+bool writeArray(JsonWriter& w, db::DataSet* ds) {
+    if (!ds || !ds->isActive() || ds->isEmpty()) return false;
+    const int at = ds->recNo();
+    // Puts the cursor back whatever happens below.
+    struct Restore {
+        db::DataSet* ds;
+        int at;
+        ~Restore() {
+            try {
+                if (at >= 0) ds->moveTo(at);
+            } catch (...) {
+            }
+        }
+    } restore{ds, at};
+    w.beginArray();
+    for (ds->first(); !ds->eof(); ds->next()) writeCurrentObject(w, ds);
+    w.endArray();
+    return true;
+}
+
+std::optional<std::string> rowToObject(const db::DataSet* ds) {
+    JsonWriter w;
+    if (!writeCurrentObject(w, ds)) return std::nullopt;
+    return w.take();
+}
+
+std::optional<std::string> rowsToArray(db::DataSet* ds) {
+    JsonWriter w;
+    if (!writeArray(w, ds)) return std::nullopt;
+    return w.take();
+}
 
 std::string jsonKeyOf(std::string_view fieldName) {
     QByteArray u = QString::fromUtf8(fieldName.data(), static_cast<qsizetype>(fieldName.size())).toLower().toUtf8();
@@ -89,48 +221,10 @@ void ResultJson::writeValue(JsonWriter& w, const Column& c, int row) const {
             else
                 w.number(parseDouble(text, len));
             return;
-        case db::FieldType::Currency:
-            if (null)
-                w.null();
-            else
-                writeQString(w, db::formatNumber(result_.value(row, c.index).toDouble(), QStringLiteral("0.00##")));
+        default:
+            integration::writeValue(w, c.type, null ? QVariant() : result_.value(row, c.index), QString(), c.key);
             return;
-        case db::FieldType::Date:
-            if (null)
-                w.null();
-            else
-                writeQString(w, result_.value(row, c.index).toDate().toString(QStringLiteral("yyyy-MM-dd")));
-            return;
-        case db::FieldType::DateTime:
-            if (null)
-                w.null();
-            else
-                writeQString(w,
-                             result_.value(row, c.index).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-            return;
-        case db::FieldType::Time:
-            if (null)
-                w.null();
-            else
-                writeQString(w, result_.value(row, c.index).toTime().toString(QStringLiteral("HH:mm:ss")));
-            return;
-        case db::FieldType::Boolean:
-            w.boolean(!null && len > 0 && text[0] == 't');
-            return;
-        case db::FieldType::Blob: {
-            w.beginArray();
-            if (!null) {
-                const QByteArray bytes = result_.value(row, c.index).toByteArray();
-                for (char b : bytes) w.integer(static_cast<unsigned char>(b));
-            }
-            w.endArray();
-            return;
-        }
-        case db::FieldType::Nested:
-        case db::FieldType::Other:
-            break;
     }
-    throw std::runtime_error("Cannot find type for field \"" + c.key + "\"");
 }
 
 void ResultJson::writeObject(JsonWriter& w, int row) const {

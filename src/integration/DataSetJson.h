@@ -14,6 +14,12 @@
 #include "db/FieldType.h"
 #include "db/Result.h"
 
+class QVariant;
+class QString;
+namespace db {
+class DataSet;
+}
+
 namespace integration {
 
 class ResultJson {
@@ -47,6 +53,19 @@ private:
     db::Result result_;
     std::vector<Column> columns_;
 };
+
+// Datasets: the current record as an object, or all records as an array walked
+// from the first to the last, the cursor put back where it was afterwards (also
+// when a value has no JSON form). Nothing is written for an absent or empty
+// dataset. A Boolean field whose origin is "Integer" is written as 0 or 1.
+bool writeCurrentObject(JsonWriter& w, const db::DataSet* ds);
+bool writeArray(JsonWriter& w, db::DataSet* ds);
+std::optional<std::string> rowToObject(const db::DataSet* ds);
+std::optional<std::string> rowsToArray(db::DataSet* ds);
+
+// One value in the form of its field category (NULL: an invalid QVariant).
+void writeValue(JsonWriter& w, db::FieldType type, const QVariant& value, const QString& origin,
+                const std::string& key);
 
 // Field name to JSON key: lower case by the Unicode rules, so "SEQUENCIAL_PRODUTO"
 // and "Situação" become "sequencial_produto" and "situação".
