@@ -312,6 +312,7 @@ create table tavix_mat.integracao_log (
     constraint fk_integracao_log_recurso foreign key (id_integracao_recurso)
         references tavix_mat.integracao_recurso deferrable
 );
+alter sequence tavix_mat.sq_integracao_log owned by tavix_mat.integracao_log.id_integracao_log;
 comment on table tavix_mat.integracao_log is 'Log de integração / request and answer log of the integration';
 create index ix_integracao_log_pendente
     on tavix_mat.integracao_log (id_integracao_recurso, identificador, chave, resolve_integracao);

@@ -1154,3 +1154,39 @@ create table tavix_pcp.necessidade_bruta (
 );
 comment on table tavix_pcp.necessidade_bruta is 'Necessidade bruta / gross requirement of an item';
 create index ix_necessidade_bruta_item on tavix_pcp.necessidade_bruta (id_item_tabela_pcp);
+
+-- Each sequence belongs to the key it feeds, so loaders that write explicit keys can find and
+-- advance the sequence of every key (pg_get_serial_sequence) before the screens take new ones.
+alter sequence tavix_pcp.sq_tabela_pcp_mae owned by tavix_pcp.tabela_pcp_mae.id_tabela_pcp_mae;
+alter sequence tavix_pcp.sq_tabela_pcp owned by tavix_pcp.tabela_pcp.id_tabela_pcp;
+alter sequence tavix_pcp.sq_item_tabela_pcp owned by tavix_pcp.item_tabela_pcp.id_item_tabela_pcp;
+alter sequence tavix_pcp.sq_ordem_producao owned by tavix_pcp.ordem_producao.id_ordem_producao;
+alter sequence tavix_pcp.sq_ordem_producao_procedencia
+    owned by tavix_pcp.ordem_producao_procedencia.id_ordem_producao_procedencia;
+alter sequence tavix_pcp.sq_ordem_producao_lote owned by tavix_pcp.ordem_producao_lote.id_ordem_producao_lote;
+alter sequence tavix_pcp.sq_ordem_producao_terminal
+    owned by tavix_pcp.ordem_producao_terminal.id_ordem_producao_terminal;
+alter sequence tavix_pcp.sq_item_tabela_pcp_insumo
+    owned by tavix_pcp.item_tabela_pcp_insumo.id_item_tabela_pcp_insumo;
+alter sequence tavix_pcp.sq_item_tabela_pcp_mix owned by tavix_pcp.item_tabela_pcp_mix.id_item_tabela_pcp_mix;
+alter sequence tavix_pcp.sq_tabela_pcp_encerramento
+    owned by tavix_pcp.tabela_pcp_encerramento.id_tabela_pcp_encerramento;
+alter sequence tavix_pcp.sq_tabela_pcp_liberacao owned by tavix_pcp.tabela_pcp_liberacao.id_tabela_pcp_liberacao;
+alter sequence tavix_pcp.sq_tabela_pcp_rendimento
+    owned by tavix_pcp.tabela_pcp_rendimento.id_tabela_pcp_rendimento;
+alter sequence tavix_pcp.sq_tabela_pcp_rem_benef
+    owned by tavix_pcp.tabela_pcp_rem_beneficiamento.id_tabela_pcp_rem_benefi;
+alter sequence tavix_pcp.sq_tabela_pcp_ret_benef
+    owned by tavix_pcp.tabela_pcp_ret_beneficiamento.id_tabela_pcp_ret_benefi;
+alter sequence tavix_pcp.sq_historico_horas_tabela_pcp
+    owned by tavix_pcp.historico_horas_tabela_pcp.id_historico_horas_tabela_pcp;
+alter sequence tavix_pcp.sq_entrada_insumos_rastreados
+    owned by tavix_pcp.entrada_insumos_rastreados.id_entrada_insumos_rastreados;
+alter sequence tavix_pcp.sq_lote_entrada owned by tavix_pcp.lote_entrada.id_lote_entrada;
+alter sequence tavix_pcp.sq_lote_separacao owned by tavix_pcp.lote_separacao.id_lote_separacao;
+alter sequence tavix_pcp.sq_pre_etiqueta owned by tavix_pcp.pre_etiqueta.id_pre_etiqueta;
+alter sequence tavix_pcp.sq_producao_automatica owned by tavix_pcp.producao_automatica.id_producao_automatica;
+alter sequence tavix_pcp.sq_quarteio owned by tavix_pcp.quarteio.id_quarteio;
+alter sequence tavix_pcp.sq_impressao_etiqueta_interna
+    owned by tavix_pcp.impressao_etiqueta_interna.id_impressao_etiqueta_interna;
+alter sequence tavix_pcp.sq_necessidade_bruta owned by tavix_pcp.necessidade_bruta.id_necessidade_bruta;

@@ -119,6 +119,37 @@ TEST_F(SchemaTest, DatesKeepWholeSecondsAndNoTextIsBlankPadded) {
               "0");
 }
 
+// Keys taken inside the INSERT statements come from their sequence by default, and every sequence
+// belongs to the key it feeds.
+TEST_F(SchemaTest, KeysTakenInsideTheInsertDefaultToTheirSequence) {
+    struct KeyCase {
+        const char* table;
+        const char* column;
+        const char* sequence;
+    };
+    const KeyCase keys[] = {
+        {"tavix_pcp.ordem_producao_procedencia", "id_ordem_producao_procedencia",
+         "tavix_pcp.sq_ordem_producao_procedencia"},
+        {"tavix_pcp.ordem_producao_lote", "id_ordem_producao_lote", "tavix_pcp.sq_ordem_producao_lote"},
+        {"tavix_pcp.ordem_producao_terminal", "id_ordem_producao_terminal", "tavix_pcp.sq_ordem_producao_terminal"},
+        {"tavix_pcp.tabela_pcp_rendimento", "id_tabela_pcp_rendimento", "tavix_pcp.sq_tabela_pcp_rendimento"},
+        {"tavix_pcp.historico_horas_tabela_pcp", "id_historico_horas_tabela_pcp",
+         "tavix_pcp.sq_historico_horas_tabela_pcp"},
+    };
+    for (const auto& k : keys) {
+        auto r = execParams(c(),
+                            "select pg_get_expr(d.adbin, d.adrelid) from pg_attrdef d join pg_attribute a"
+                            " on a.attrelid = d.adrelid and a.attnum = d.adnum"
+                            " where d.adrelid = $1::regclass and a.attname = $2",
+                            {k.table, k.column});
+        ASSERT_EQ(PQresultStatus(r.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(r.get());
+        ASSERT_EQ(PQntuples(r.get()), 1) << k.table << '.' << k.column << " has no default";
+        EXPECT_EQ(std::string(PQgetvalue(r.get(), 0, 0)), std::string("nextval('") + k.sequence + "'::regclass)");
+    }
+    EXPECT_EQ(scalar(c(), "select pg_get_serial_sequence('tavix_pcp.tabela_pcp', 'id_tabela_pcp')"),
+              "tavix_pcp.sq_tabela_pcp");
+}
+
 TEST_F(SchemaTest, SequencesTheScreensTakeKeysFromExist) {
     const char* sequences[] = {
         "tavix_pcp.sq_tabela_pcp",
@@ -195,7 +226,8 @@ protected:
              "  values (-1, -1, -1);"
              "insert into tavix_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, id_procedencia)"
              "  values (-1, -1, -1);"
-             "insert into tavix_pcp.ordem_producao_lote (id_ordem_producao, id_lote_abate) values (-1, -1);");
+             "insert into tavix_pcp.ordem_producao_lote (id_ordem_producao_lote, id_ordem_producao, id_lote_abate)"
+             "  values (-1, -1, -1);");
     }
     void TearDown() override { exec(c(), "rollback"); }
 
@@ -269,7 +301,7 @@ TEST_F(SchemaConstraintTest, GoodRowsAndTheDocumentedCascadesPass) {
     EXPECT_EQ(violated("insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, turno1, liberado)"
                        " values (-2, -1, null, null)"),
               "");
-    // Children of a raw material take their keys inside the insert and go with it.
+    // Children of a raw material go with it.
     EXPECT_EQ(scalar(c(), "select count(*) from tavix_pcp.ordem_producao_lote where id_ordem_producao = -1"), "1");
     EXPECT_EQ(violated("delete from tavix_pcp.ordem_producao where id_ordem_producao = -1"), "");
     EXPECT_EQ(scalar(c(), "select count(*) from tavix_pcp.ordem_producao_lote where id_ordem_producao = -1"), "0");
