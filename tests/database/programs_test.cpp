@@ -231,7 +231,9 @@ protected:
             "INSERT INTO tavix_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES "
             "(92011, 'T-PICANHA', 'Picanha teste'), (92012, 'T-ALCATRA', 'Alcatra teste')");
     }
+    // Item ids far above the demo plant's.
     void item(int id, int order, int produto, const char* quantidade, Param ordemVenda = std::nullopt) {
+        id += 920000000;
         s_.run(
             "INSERT INTO tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
             "quantidade_produzir, id_ordem_venda) VALUES ($1, $2, $3, $4, $5)",
@@ -337,7 +339,7 @@ TEST_F(ConsumptionTest, TheoreticalConsumptionFollowsTheTechnicalSheets) {
 
     // once produced, the produced quantity counts; a typed real consumption is kept,
     // and no duplicate rows appear
-    s_.run("UPDATE tavix_pcp.item_tabela_pcp SET quantidade_produzida = 80 WHERE id_item_tabela_pcp = 11");
+    s_.run("UPDATE tavix_pcp.item_tabela_pcp SET quantidade_produzida = 80 WHERE id_item_tabela_pcp = 920000011");
     s_.run(
         "UPDATE tavix_pcp.item_tabela_pcp_insumo SET consumo_real = 17 WHERE id_tabela_pcp = 936001 "
         "AND codigo_material = 92101");
@@ -352,7 +354,7 @@ TEST_F(ConsumptionTest, TheoreticalConsumptionFollowsTheTechnicalSheets) {
 TEST_F(ConsumptionTest, TypedInputsAndClosedOrdersAreLeftAlone) {
     s_.run(
         "INSERT INTO tavix_pcp.item_tabela_pcp_insumo (id_item_tabela_pcp_insumo, id_tabela_pcp, codigo_material, "
-        "sequencial_produto, consumo_teorico, origem) VALUES (921001, 936001, 92104, 92011, 3, 'M')");
+        "sequencial_produto, consumo_teorico, origem) VALUES (921000001, 936001, 92104, 92011, 3, 'M')");
     s_.run(
         "UPDATE tavix_pcp.tabela_pcp SET data_encerramento = data_programacao, data_fechamento = data_programacao, "
         "situacao = 'C' WHERE id_tabela_pcp = 936002");
