@@ -78,10 +78,15 @@ COMMENT ON VIEW tavix.clausula_in IS 'Valores de cláusulas IN por chave (soment
 
 -------------------------------------------------------------------------------
 -- Inputs whose consumption exceeds the stock, filled by the closing procedure
--- and shown by the order screens under the planning schema's name.
+-- and shown by the order screens under the planning schema's name. The
+-- screens read it in the transaction that closes the order, and a later close
+-- must never see an earlier one's rows, so the rows are private to the
+-- session and to the transaction that wrote them (Oracle's ON COMMIT DELETE
+-- ROWS).
 -------------------------------------------------------------------------------
 CREATE TABLE tavix.sessao_temp_item_consumo_sem_estoque (
     sessao                text NOT NULL DEFAULT tavix.sessao_atual(),
+    transacao             xid8 NOT NULL DEFAULT pg_current_xact_id(),
     codigo_material       numeric,
     descricao             varchar(200),
     codigo_unidade_medida varchar(10),
@@ -89,15 +94,16 @@ CREATE TABLE tavix.sessao_temp_item_consumo_sem_estoque (
     qtde                  numeric,
     qtde_estoque          numeric
 );
-CREATE INDEX ix_sessao_temp_item_consumo ON tavix.sessao_temp_item_consumo_sem_estoque (sessao);
+CREATE INDEX ix_sessao_temp_item_consumo ON tavix.sessao_temp_item_consumo_sem_estoque (sessao, transacao);
 
 CREATE SCHEMA IF NOT EXISTS tavix_pcp;
 CREATE VIEW tavix_pcp.temp_item_consumo_sem_estoque WITH (security_barrier) AS
 SELECT codigo_material, descricao, codigo_unidade_medida, codigo_almoxarifado, qtde, qtde_estoque
   FROM tavix.sessao_temp_item_consumo_sem_estoque
  WHERE sessao = (SELECT tavix.sessao_atual())
+   AND transacao = (SELECT pg_current_xact_id_if_assigned())
   WITH CHECK OPTION;
-COMMENT ON VIEW tavix_pcp.temp_item_consumo_sem_estoque IS 'Insumos sem estoque do fechamento (somente da sessão corrente)';
+COMMENT ON VIEW tavix_pcp.temp_item_consumo_sem_estoque IS 'Insumos sem estoque do fechamento (somente da sessão e da transação correntes)';
 
 -------------------------------------------------------------------------------
 -- Inconsistencies of a failed on-line accounting posting, shown by the error
@@ -133,8 +139,10 @@ BEGIN
      WHERE NOT EXISTS (SELECT 1 FROM tavix.sessoes_ativas() s WHERE s = t.sessao);
     DELETE FROM tavix.sessao_clausula_in t
      WHERE NOT EXISTS (SELECT 1 FROM tavix.sessoes_ativas() s WHERE s = t.sessao);
+    -- transaction-scoped rows: gone with their transaction, whoever wrote them
     DELETE FROM tavix.sessao_temp_item_consumo_sem_estoque t
-     WHERE NOT EXISTS (SELECT 1 FROM tavix.sessoes_ativas() s WHERE s = t.sessao);
+     WHERE t.transacao < pg_snapshot_xmin(pg_current_snapshot())
+        OR NOT EXISTS (SELECT 1 FROM tavix.sessoes_ativas() s WHERE s = t.sessao);
     DELETE FROM tavix.sessao_inconsistencia_contabilizacao t
      WHERE NOT EXISTS (SELECT 1 FROM tavix.sessoes_ativas() s WHERE s = t.sessao);
 END

@@ -52,6 +52,9 @@ TEST_P(WorkTablePrivacy, ASessionNeitherSeesNorDeletesAnotherSessionsRows) {
     const auto& t = GetParam();
     auto a = SqlSession::asErpUser("PLANEJADOR");
     auto b = SqlSession::asErpUser("PLANEJADOR");
+    // one transaction each: some work tables keep rows only as long as their transaction
+    a.run("BEGIN");
+    b.run("BEGIN");
     a.run(t.insert);
     a.run(t.insert);
     b.run(t.insert);
@@ -61,6 +64,8 @@ TEST_P(WorkTablePrivacy, ASessionNeitherSeesNorDeletesAnotherSessionsRows) {
     EXPECT_EQ(b.affected(t.deleteAll), 1);
     EXPECT_EQ(a.value(t.count), "2") << "b's delete reached a's rows";
     EXPECT_EQ(a.affected(t.deleteAll), 2);
+    a.run("COMMIT");
+    b.run("COMMIT");
 }
 
 // A new session on the same login never inherits what an ended one left.
@@ -68,8 +73,10 @@ TEST_P(WorkTablePrivacy, ANewSessionSeesNothingLeftByAnEndedOne) {
     const auto& t = GetParam();
     {
         auto old = SqlSession::asErpUser("SUPERVISOR");
+        old.run("BEGIN");
         old.run(t.insert);
         ASSERT_EQ(old.value(t.count), "1");
+        old.run("COMMIT");
     }
     auto fresh = SqlSession::asErpUser("SUPERVISOR");
     EXPECT_EQ(fresh.value(t.count), "0");
@@ -81,6 +88,28 @@ INSTANTIATE_TEST_SUITE_P(Session, WorkTablePrivacy, ::testing::ValuesIn(kWorkTab
         if (ch == '.') ch = '_';
     return n;
 });
+
+// The inputs lacking stock are written and read by one closing transaction;
+// a later transaction of the same session starts empty.
+TEST(Session, InputsWithoutStockLastOneTransaction) {
+    auto s = SqlSession::asErpUser("PLANEJADOR");
+    const std::string insert = kWorkTables[2].insert;
+    const std::string count = kWorkTables[2].count;
+    s.run("BEGIN");
+    s.run(insert);
+    s.run("SAVEPOINT statement");
+    s.run(insert);
+    s.run("RELEASE SAVEPOINT statement");
+    EXPECT_EQ(s.value(count), "2");
+    s.run("COMMIT");
+    EXPECT_EQ(s.value(count), "0");
+    s.run("BEGIN");
+    EXPECT_EQ(s.value(count), "0");
+    s.run(insert);
+    EXPECT_EQ(s.value(count), "1");
+    s.run("ROLLBACK");
+    EXPECT_EQ(s.value(count), "0");
+}
 
 // The rows behind the views are out of the application's reach, and the
 // session key cannot be forged through them.
