@@ -6,11 +6,14 @@
 -- "TAVIX_USER" is the application role: every privilege of the ERP's schemas
 -- is granted to it and to nobody else. The login roles are NOINHERIT members,
 -- so a login holds no right of its own until the session runs
---   SELECT tavix.autoriza_papel('TAVIX_USER', <role password>);
 --   SET ROLE "TAVIX_USER";
--- which stands in for Oracle's "SET ROLE TAVIX_USER IDENTIFIED BY ...". The
--- role password is checked against a bcrypt hash kept in each database
--- (tavix.papel_senha, written by schema/10_tavix.sql).
+-- which stands in for Oracle's "SET ROLE TAVIX_USER IDENTIFIED BY ...".
+-- PostgreSQL has no password-protected roles: membership alone allows SET
+-- ROLE, and what proves who is working is the login's own SCRAM password.
+-- For a client that wants the old password gate anyway,
+-- tavix.autoriza_papel('TAVIX_USER', <role password>) checks the role
+-- password against a bcrypt hash kept in each database (tavix.papel_senha,
+-- written by schema/10_tavix.sql) and raises invalid_password when it is wrong.
 --
 -- The ERP's user names are upper case, so the roles carry quoted upper-case names.
 \set ON_ERROR_STOP on
