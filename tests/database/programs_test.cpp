@@ -3,7 +3,9 @@
 // and rolls it back, so the suite's database is left as it was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -513,4 +515,37 @@ TEST(IntegrationProcedures, EachCallIsRecordedAndATestCanMakeOneFail) {
               "0");
     super.run("DELETE FROM tavix.integracao_falha");
     super.run("DELETE FROM tavix.integracao_chamada WHERE id_registro IN ('936001', '936002')");
+}
+
+// Two users switching the same order at once: the second switch waits for the
+// first and works on its result, so the order never has two open periods.
+TEST(HistoryConcurrency, SimultaneousSwitchesOfOneOrderAreSerialised) {
+    auto owner = SqlSession::asSuper();
+    owner.run("INSERT INTO tavix_fis.empresa (codigo_empresa, razao_social) VALUES (9301, 'Frigorífico Concorrência')");
+    owner.run("INSERT INTO tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa) VALUES (938001, 9301)");
+    auto a = SqlSession::asErpUser("PLANEJADOR");
+    auto b = SqlSession::asErpUser("SUPERVISOR");
+    a.run("BEGIN");
+    a.run("CALL pkg_historico_horas_tabela_pcp.ativa_desativa(938001, NULL, 'E')");
+
+    // b's switch blocks on a's open transaction
+    ASSERT_EQ(PQsendQuery(b.get(), "CALL pkg_historico_horas_tabela_pcp.ativa_desativa(938001, NULL, 'S')"), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(PQconsumeInput(b.get()), 1);
+    EXPECT_EQ(PQisBusy(b.get()), 1) << "the second switch did not wait";
+    a.run("COMMIT");
+    bool ok = true;
+    while (PGresult* r = PQgetResult(b.get())) {
+        ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+    }
+    EXPECT_TRUE(ok) << PQerrorMessage(b.get());
+
+    EXPECT_EQ(a.value("SELECT pkg_historico_horas_tabela_pcp.situacao_historico(938001)"), "A");
+    EXPECT_EQ(a.value("SELECT count(*) FROM tavix_pcp.historico_horas_tabela_pcp WHERE id_tabela_pcp = 938001 "
+                      "AND data_fim IS NULL"),
+              "1");
+    owner.run("DELETE FROM tavix_pcp.historico_horas_tabela_pcp WHERE id_tabela_pcp = 938001");
+    owner.run("DELETE FROM tavix_pcp.tabela_pcp WHERE id_tabela_pcp = 938001");
+    owner.run("DELETE FROM tavix_fis.empresa WHERE codigo_empresa = 9301");
 }
