@@ -87,3 +87,10 @@ alter table tavix_pec.pesagem_desossa
         references tavix_pcp.tabela_pcp_encerramento deferrable,
     add constraint fk_pesagem_desossa_endereco foreign key (id_endereco_almoxarifado)
         references tavix_mat.endereco_almoxarifado deferrable;
+
+-- The companies a user may work in (common schema, loaded before the companies exist).
+alter table tavix.empresa_usuario
+    add constraint fk_empresa_usuario_empresa foreign key (codigo_empresa)
+        references tavix_fis.empresa deferrable;
+comment on constraint fk_empresa_usuario_empresa on tavix.empresa_usuario is
+    'Empresas permitidas ao usuário: empresa não cadastrada ou com usuários vinculados (codigo_empresa)';

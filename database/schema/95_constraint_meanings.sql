@@ -1,7 +1,9 @@
 -- What each constraint of the ERP schemas means, in Portuguese, as COMMENT ON CONSTRAINT.
--- tavix.pkg_erro.mensagem_erro reads these comments to turn a violation into a text the user
--- understands. The code sets are described by hand; every other constraint gets a text built
--- from its kind, its table's description and its column.
+-- tavix.pkg_erro.mensagem_erro shows these comments as the whole text the user reads, so a
+-- foreign key's text must make sense for both ways of breaking it (a missing parent on insert,
+-- dependent rows on delete). The code sets and the foreign keys planners meet most are described
+-- by hand; every other constraint gets a text built from its kind, its table's description and
+-- its columns.
 
 comment on constraint ck_tabela_pcp_situacao on tavix_pcp.tabela_pcp is
     'Situação da Ordem de Produção inválida (A - Ativa, C - Concluída, P - Pausa, W - Ag.Aprovação, X - Cancelada)';
@@ -58,6 +60,49 @@ comment on constraint uk_tabela_pcp_rem_beneficiamento on tavix_pcp.tabela_pcp_r
 comment on constraint ck_item_nota_tipo_retorno_producao_externa on tavix_nfe.item_nota is
     'Tipo de custo do retorno inválido (MP - Matéria-Prima, SV - Serviço, IS - Insumos, EB - Embalagem)';
 
+-- Foreign keys the planners meet most: removing an order or a raw material that still has
+-- dependent rows, or naming a line, family, product or origin that does not exist.
+comment on constraint fk_item_tabela_pcp_tabela_pcp on tavix_pcp.item_tabela_pcp is
+    'A Ordem de Produção possui Itens a Produzir: exclua os itens antes de excluir a O.P. (ou a O.P. informada não existe)';
+comment on constraint fk_ordem_producao_tabela_pcp on tavix_pcp.ordem_producao is
+    'A Ordem de Produção possui Matéria-Prima: exclua a matéria-prima antes de excluir a O.P. (ou a O.P. informada não existe)';
+comment on constraint fk_item_tabela_pcp_insumo_tabela_pcp on tavix_pcp.item_tabela_pcp_insumo is
+    'A Ordem de Produção possui Insumos: exclua os insumos antes de excluir a O.P. (ou a O.P. informada não existe)';
+comment on constraint fk_item_tabela_pcp_mix_tabela_pcp on tavix_pcp.item_tabela_pcp_mix is
+    'A Ordem de Produção possui Mix de Corte: exclua o mix antes de excluir a O.P. (ou a O.P. informada não existe)';
+comment on constraint fk_tabela_pcp_encerramento_tabela_pcp on tavix_pcp.tabela_pcp_encerramento is
+    'A Ordem de Produção possui Encerramentos de produção e não pode ser excluída (ou a O.P. informada não existe)';
+comment on constraint fk_historico_horas_tabela_pcp_tabela_pcp on tavix_pcp.historico_horas_tabela_pcp is
+    'A Ordem de Produção já foi ativada no Controle de Produção e não pode ser excluída (ou a O.P. informada não existe)';
+comment on constraint fk_tabela_pcp_liberacao_tabela_pcp on tavix_pcp.tabela_pcp_liberacao is
+    'A Ordem de Produção já foi liberada para a produção e não pode ser excluída (ou a O.P. informada não existe)';
+comment on constraint fk_tabela_pcp_rendimento_tabela_pcp on tavix_pcp.tabela_pcp_rendimento is
+    'A Ordem de Produção possui rendimentos apurados e não pode ser excluída (ou a O.P. informada não existe)';
+comment on constraint fk_lote_entrada_tabela_pcp on tavix_pcp.lote_entrada is
+    'A Ordem de Produção já possui produção e não pode ser excluída (ou a O.P. informada não existe)';
+comment on constraint fk_lote_entrada_item_tabela_pcp on tavix_pcp.lote_entrada is
+    'Exclusão não permitida, item já produzido! (ou o item informado não existe)';
+comment on constraint fk_impressao_etiqueta_interna_item on tavix_pcp.impressao_etiqueta_interna is
+    'Exclusão não permitida, existem etiquetas internas impressas! (ou o item informado não existe)';
+comment on constraint fk_pesagem_desossa_ordem_producao on tavix_pec.pesagem_desossa is
+    'Pesagem Matéria-Prima não pode ser excluída, existe pesagem da Desossa! (ou a matéria-prima informada não existe)';
+comment on constraint fk_pesagem_desossa_encerramento on tavix_pec.pesagem_desossa is
+    'O encerramento consumiu pesagens da Desossa e não pode ser excluído (ou o encerramento informado não existe)';
+comment on constraint fk_item_tabela_pcp_insumo_encerramento on tavix_pcp.item_tabela_pcp_insumo is
+    'O encerramento consumiu insumos e não pode ser excluído (ou o encerramento informado não existe)';
+comment on constraint fk_tabela_pcp_linha on tavix_pcp.tabela_pcp is
+    'Linha de produção não cadastrada no sistema (ou a linha possui Ordens de Produção e não pode ser excluída)';
+comment on constraint fk_tabela_pcp_familia on tavix_pcp.tabela_pcp is
+    'Família de rendimento não cadastrada no sistema (ou a família possui Ordens de Produção e não pode ser excluída)';
+comment on constraint fk_item_tabela_pcp_produto on tavix_pcp.item_tabela_pcp is
+    'Produto não cadastrado no sistema (ou o produto possui Itens a Produzir e não pode ser excluído)';
+comment on constraint fk_ordem_producao_produto on tavix_pcp.ordem_producao is
+    'Produto da matéria-prima não cadastrado no sistema (ou o produto possui matérias-primas e não pode ser excluído)';
+comment on constraint fk_ordem_producao_procedencia on tavix_pcp.ordem_producao is
+    'Procedência não cadastrada no sistema (ou a procedência possui matérias-primas e não pode ser excluída)';
+comment on constraint fk_item_tabela_pcp_insumo_material on tavix_pcp.item_tabela_pcp_insumo is
+    'Material do insumo não cadastrado no sistema (ou o material possui insumos e não pode ser excluído)';
+
 -- Everything not described above: a text from the constraint's kind, its table and its column.
 with c as (
     select con.oid, con.conname, con.contype, n.nspname, t.relname,
@@ -79,8 +124,9 @@ select format('comment on constraint %I on %I.%I is %L', conname, nspname, relna
        case contype
            when 'p' then format('Registro já cadastrado (%s)', tabela)
            when 'u' then format('Registro duplicado em %s (%s)', tabela, colunas)
-           when 'f' then format('%s: %s não cadastrado(a) ou com registros vinculados (%s)',
-                                tabela, referencia, colunas)
+           when 'f' then format('Vínculo entre %s e %s (%s): o registro de %s informado não existe, '
+                                'ou ainda existem registros de %s ligados a ele',
+                                tabela, referencia, colunas, referencia, tabela)
            when 'c' then case when definicao like '%IN (''0''::numeric, ''1''::numeric)%'
                                    or definicao like '%ANY (ARRAY[(0)::numeric, (1)::numeric])%'
                               then format('%s: o campo %s aceita apenas 0 ou 1', tabela, colunas)
