@@ -227,7 +227,9 @@ void ResultJson::writeValue(JsonWriter& w, const Column& c, int row) const {
     }
 }
 
-void ResultJson::writeObject(JsonWriter& w, int row) const {
+void ResultJson::writeObject(JsonWriter& w, int row) const { writeObject(w, row, {}); }
+
+void ResultJson::writeObject(JsonWriter& w, int row, const std::function<void(JsonWriter&)>& extra) const {
     for (const auto& c : columns_)
         if (c.unsupported) throw std::runtime_error("Cannot find type for field \"" + c.key + "\"");
     w.beginObject();
@@ -235,6 +237,7 @@ void ResultJson::writeObject(JsonWriter& w, int row) const {
         w.key(c.key);
         writeValue(w, c, row);
     }
+    if (extra) extra(w);
     w.endObject();
 }
 

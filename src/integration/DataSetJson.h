@@ -5,6 +5,7 @@
 // null, dates are ISO text...). An empty result yields nothing at all, so the
 // parent object leaves the key out instead of sending an empty array.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     // The object of one row. Throws std::runtime_error
     // "Cannot find type for field \"<key>\"" for a column of no JSON form.
     void writeObject(JsonWriter& w, int row) const;
+    // The same, with members that `extra` adds before the object closes.
+    void writeObject(JsonWriter& w, int row, const std::function<void(JsonWriter&)>& extra) const;
     // The array of all rows; writes nothing and returns false when there are none.
     bool writeArray(JsonWriter& w) const;
     // key + array, or nothing when there are no rows.

@@ -1,0 +1,364 @@
+#include "OrdemProducaoQueries.h"
+
+namespace integration::sql {
+
+// The order with its line; reclassification orders and sausage lines have no
+// production-order document.
+const char* const kDadosOrdemProducao = R"SQL(
+select t.codigo_empresa::bigint as codigo_empresa,
+       t.id_linha_producao::bigint as id_linha_producao,
+       t.id_tabela_pcp::bigint as "numero_op",
+       t.data_programacao,
+       t.data_encerramento as "data_producao",
+       case l.tipo_processo when 'M' then 'A' when 'T' then 'Q' else l.tipo_processo end::varchar(1) as "origem",
+       t.operacao,
+       l.tipo_processo
+  from tavix_pcp.tabela_pcp t
+  join tavix_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
+ where t.id_tabela_pcp = :id_tabela_pcp
+   and coalesce(t.operacao, ' ') <> 'C'
+   and coalesce(l.tipo_processo, ' ') <> 'E'
+)SQL";
+
+// Raw material of the order by its kind of line; shared with the consolidated
+// consumption below.
+static const char* const kMateriaPrimaCte = R"SQL(
+ordem as (
+  select t.id_tabela_pcp, t.id_linha_producao, t.codigo_empresa, t.data_programacao, t.operacao, t.origem,
+         cast(:tipo_processo as varchar) as tipo_processo
+    from tavix_pcp.tabela_pcp t
+   where t.id_tabela_pcp = :id_tabela_pcp
+),
+posicao as (
+  select lpp.id_processo, min(lpp.sequencia) as sequencia
+    from ordem o
+    join tavix_pcp.linha_producao_processo lpp on lpp.id_linha_producao = o.id_linha_producao
+   group by lpp.id_processo
+),
+desossa as (
+  -- deboning raw material (and slaughter reprocessing): the weighings of positive weight
+  select p.codigo_material as codigo,
+         count(*) as quantidade,
+         sum(pd.peso) as peso,
+         coalesce(max(le.codigo_almoxarifado), p.codigo_almoxarifado) as almoxarifado,
+         ps.sequencia as id_processo
+    from ordem o
+    join tavix_pcp.ordem_producao op on op.id_tabela_pcp = o.id_tabela_pcp
+    join tavix_ven.produto p on p.sequencial_produto = op.sequencial_produto
+    join tavix_pec.pesagem_desossa pd on pd.id_ordem_producao = op.id_ordem_producao and pd.peso > 0
+    left join tavix_pcp.lote_entrada le on le.id_lote_entrada = pd.id_lote_entrada
+    left join posicao ps on ps.id_processo = op.id_processo
+   where o.tipo_processo <> 'M' or o.operacao = 'R'
+   group by p.codigo_material, p.codigo_almoxarifado, op.id_processo, ps.sequencia
+),
+abate_lote as (
+  -- slaughter: the head of each purchase placed in the pens of the day's lots,
+  -- taken once per lot, purchase, material and warehouse
+  select distinct la.id_lote_abate, ocg.id_ordem_compra_gado,
+         eg.codigo_material_recebimento as codigo,
+         pe.codigo_almoxarifado as almoxarifado,
+         (select sum(lac.quantidade)
+            from tavix_pec.lote_abate_curral lac
+            join tavix_pec.item_recebimento_gado irg on irg.id_item_recebimento_gado = lac.id_item_recebimento_gado
+            join tavix_pec.recebimento_gado rg on rg.id_recebimento_gado = irg.id_recebimento_gado
+           where lac.id_lote_abate = la.id_lote_abate
+             and rg.id_ordem_compra_gado = ocg.id_ordem_compra_gado) as quantidade
+    from ordem o
+    join tavix_pec.lote_abate la on la.data::date = o.data_programacao::date
+    join tavix_pec.ordem_compra_gado ocg on ocg.id_ordem_compra_gado = la.id_ordem_compra_gado
+                                         and ocg.codigo_empresa = o.codigo_empresa
+    join tavix_pec.item_ordem_compra_gado iocg on iocg.id_ordem_compra_gado = ocg.id_ordem_compra_gado
+    join tavix_pec.especie_gado eg on eg.id_especie_gado = iocg.id_especie_gado
+    join tavix_ven.produto pe on pe.sequencial_produto = eg.sequencial_produto
+   where o.tipo_processo = 'M' and o.operacao = 'P' and o.origem = 'M'
+     and exists (select 1 from tavix_pcp.familia_materia_prima fmp where fmp.codigo_material = pe.codigo_material)
+),
+abate as (
+  -- slaughter lines: the day's slaughter and the reprocessed weighings, summed
+  -- per material, warehouse and process
+  select codigo, sum(quantidade) as quantidade, sum(peso) as peso, almoxarifado, id_processo
+    from (select codigo, quantidade, null::numeric as peso, almoxarifado, null::numeric as id_processo
+            from abate_lote
+          union all
+          select codigo, quantidade, peso, almoxarifado, id_processo
+            from desossa, ordem
+           where ordem.tipo_processo = 'M') x
+   group by codigo, almoxarifado, id_processo
+),
+quarteio as (
+  -- quartering: the carcass weighings of the order's quartering records
+  select p.codigo_produto::numeric as codigo,
+         count(*) as quantidade,
+         sum(coalesce(cp.peso1, 0) + coalesce(cp.peso2, 0)) as peso,
+         cp.codigo_almoxarifado as almoxarifado
+    from tavix_pec.carcaca_pesagem cp
+    join tavix_pec.especie_gado eg on eg.id_especie_gado = cp.id_especie_gado
+    join tavix_ven.produto p on p.sequencial_produto = eg.sequencial_produto
+   where cp.id_carcaca_pesagem in (
+           select q.id_carcaca_pesagem
+             from tavix_pcp.quarteio q
+            where q.id_tabela_pcp = :id_tabela_pcp and q.data_estorno is null
+           union
+           select q.id_carcaca_pesagem
+             from tavix_pcp.quarteio q
+             join tavix_pcp.lote_entrada le on le.id_lote_entrada = q.id_lote_entrada
+            where le.id_tabela_pcp = :id_tabela_pcp and q.id_tabela_pcp is null and q.data_estorno is null)
+   group by p.codigo_produto, cp.codigo_almoxarifado
+),
+beneficiamento as (
+  -- outside processing: the items of the invoices that sent the material out
+  select inf.codigo_material as codigo,
+         count(*) as quantidade,
+         sum(inf.quantidade) as peso,
+         m.codigo_almoxarifado as almoxarifado
+    from ordem o
+    join tavix_pcp.tabela_pcp_rem_beneficiamento r on r.id_tabela_pcp = o.id_tabela_pcp
+    join tavix_mat.nota_saida ns on ns.sequencial_nota_saida = r.sequencial_nota_saida
+    join tavix_nfe.nota_fiscal nf on nf.id_nota_fiscal = ns.id_nota_fiscal
+    join tavix_nfe.item_nota inf on inf.id_nota_fiscal = nf.id_nota_fiscal
+    left join tavix_mat.material m on m.codigo_material = inf.codigo_material
+   where o.tipo_processo = 'B'
+   group by inf.codigo_material, m.codigo_almoxarifado
+),
+materia_prima as (
+  select codigo, quantidade, peso, almoxarifado, id_processo from desossa, ordem where ordem.tipo_processo <> 'M'
+  union all
+  select codigo, quantidade, peso, almoxarifado, id_processo from abate
+  union all
+  select codigo, quantidade, peso, almoxarifado, null from quarteio
+  union all
+  select codigo, quantidade, peso, almoxarifado, null from beneficiamento
+),
+insumos_gerais as (
+  select ir.codigo_material as codigo,
+         sum(ir.quantidade_retirada) as quantidade,
+         ir.codigo_almoxarifado as almoxarifado
+    from tavix_mat.requisicao r
+    join tavix_mat.item_requisicao ir on ir.ano_requisicao = r.ano_requisicao
+                                     and ir.numero_requisicao = r.numero_requisicao
+   where r.id_tabela_pcp = :id_tabela_pcp and r.tipo_requisicao = 'M'
+   group by ir.codigo_material, ir.codigo_almoxarifado
+))SQL";
+
+const std::string kMateriaPrima = std::string("with") + kMateriaPrimaCte + R"SQL(
+select codigo::bigint as codigo,
+       quantidade::numeric(20,4) as quantidade,
+       peso::numeric(20,4) as peso,
+       almoxarifado::bigint as almoxarifado,
+       'M'::varchar(1) as tipo,
+       id_processo::numeric(20,4) as id_processo
+  from materia_prima
+ order by materia_prima.codigo, materia_prima.almoxarifado, materia_prima.id_processo
+)SQL";
+
+const char* const kInsumosGerais = R"SQL(
+select ir.codigo_material::bigint as codigo,
+       sum(ir.quantidade_retirada)::numeric(20,4) as quantidade,
+       ir.codigo_almoxarifado::bigint as almoxarifado,
+       'I'::varchar(1) as tipo,
+       null::numeric(20,4) as id_processo
+  from tavix_mat.requisicao r
+  join tavix_mat.item_requisicao ir on ir.ano_requisicao = r.ano_requisicao
+                                   and ir.numero_requisicao = r.numero_requisicao
+ where r.id_tabela_pcp = :id_tabela_pcp
+   and r.tipo_requisicao = 'M'
+ group by ir.codigo_material, ir.codigo_almoxarifado
+ order by ir.codigo_material, ir.codigo_almoxarifado
+)SQL";
+
+// Products of the order: its lot entries (or, for outside processing, the
+// quantities typed on its items) and, on deboning lines, the products whose
+// weight follows from the family's yield groups.
+const char* const kProdutos = R"SQL(
+with ordem as (
+  select t.id_tabela_pcp, t.id_linha_producao, t.id_familia, cast(:tipo_processo as varchar) as tipo_processo
+    from tavix_pcp.tabela_pcp t
+   where t.id_tabela_pcp = :id_tabela_pcp
+),
+posicao as (
+  select lpp.id_processo, min(lpp.sequencia) as sequencia
+    from ordem o
+    join tavix_pcp.linha_producao_processo lpp on lpp.id_linha_producao = o.id_linha_producao
+   group by lpp.id_processo
+),
+lotes as (
+  -- every lot entry of a product paired with every item of that product
+  select p.sequencial_produto, p.codigo_produto, le.codigo_almoxarifado as almoxarifado,
+         count(*) as quantidade, sum(le.peso) as peso, max(ps.sequencia) as id_processo
+    from ordem o
+    join tavix_pcp.lote_entrada le on le.id_tabela_pcp = o.id_tabela_pcp
+    join tavix_pcp.item_tabela_pcp it on it.id_tabela_pcp = o.id_tabela_pcp
+                                     and it.sequencial_produto = le.sequencial_produto
+    join tavix_ven.produto p on p.sequencial_produto = le.sequencial_produto
+    left join posicao ps on ps.id_processo = it.id_processo
+   where o.tipo_processo <> 'B'
+   group by p.sequencial_produto, p.codigo_produto, le.codigo_almoxarifado
+),
+itens_beneficiamento as (
+  select p.sequencial_produto, p.codigo_produto, p.codigo_almoxarifado as almoxarifado,
+         count(it.quantidade_produzida) as quantidade, it.quantidade_produzida as peso, ps.sequencia as id_processo
+    from ordem o
+    join tavix_pcp.item_tabela_pcp it on it.id_tabela_pcp = o.id_tabela_pcp
+    join tavix_ven.produto p on p.sequencial_produto = it.sequencial_produto
+    left join posicao ps on ps.id_processo = it.id_processo
+   where o.tipo_processo = 'B'
+   group by p.sequencial_produto, p.codigo_produto, p.codigo_almoxarifado, it.quantidade_produzida,
+            it.id_processo, ps.sequencia
+),
+-- yield-driven products (deboning lines only)
+pesagens as (
+  select pd.id_pesagem_desossa, pd.sequencial_produto, pd.peso, pd.id_lote_entrada
+    from ordem o
+    join tavix_pcp.ordem_producao op on op.id_tabela_pcp = o.id_tabela_pcp
+    join tavix_pec.pesagem_desossa pd on pd.id_ordem_producao = op.id_ordem_producao
+   where o.tipo_processo = 'D'
+),
+rendimento as (
+  select g.id_grupo, g.apuracao_rendimento, p.sequencial_produto, p.codigo_produto,
+         p.codigo_almoxarifado as almoxarifado, coalesce(g.rendimento_padrao, 0) as rendimento_padrao
+    from ordem o
+    join tavix_pcp.grupo g on g.id_familia = o.id_familia and g.apuracao_rendimento in ('R', 'D')
+    join tavix_ven.produto p on p.sequencial_produto = g.sequencial_produto
+   where o.tipo_processo = 'D'
+),
+entrada as (
+  -- E: known only when a weighed product belongs to a yield row's group; each
+  -- weighing counted once however many groups its product is in
+  select sum(x.peso) as e
+    from (select distinct pe.id_pesagem_desossa, pe.peso
+            from pesagens pe
+            join tavix_pcp.grupo_materia_prima gm on gm.sequencial_produto = pe.sequencial_produto
+            join rendimento r on r.id_grupo = gm.id_grupo) x
+  having count(*) > 0
+),
+padrao as (
+  select r.*,
+         round(e.e * r.rendimento_padrao / 100, 4) as quantidade_padrao,
+         (select greatest(count(distinct pe.sequencial_produto), 1)
+            from tavix_pcp.grupo_materia_prima gm
+            join pesagens pe on pe.sequencial_produto = gm.sequencial_produto
+           where gm.id_grupo = r.id_grupo) as quantidade
+    from rendimento r cross join entrada e
+),
+totais as (
+  -- T: the standard quantities of all yield rows; S: what the complementary rows
+  -- leave out, T taken once however many standard groups share it
+  select sum(quantidade_padrao) as t,
+         sum(quantidade_padrao) as s,
+         count(*) filter (where apuracao_rendimento = 'D') as n_d
+    from padrao
+),
+produto_proprio as (
+  -- products whose own group is measured by production, or that have no group
+  select p.sequencial_produto
+    from tavix_ven.produto p
+    left join tavix_pcp.grupo g on g.id_grupo = p.id_grupo
+   where g.id_grupo is null or g.apuracao_rendimento = 'P'
+),
+produzido as (
+  -- P
+  select coalesce((select sum(le.peso)
+                     from tavix_pcp.lote_entrada le
+                     join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
+                    where le.id_tabela_pcp = :id_tabela_pcp
+                      and pl.origem = 'P' and pl.rendimento = 1 and coalesce(pl.sobra_producao, 0) = 0
+                      and le.sequencial_produto in (select sequencial_produto from produto_proprio)), 0)
+       + coalesce((select sum(le.peso)
+                     from tavix_pcp.lote_entrada le
+                     join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
+                    where le.id_tabela_pcp = :id_tabela_pcp
+                      and pl.origem = 'P' and pl.rendimento = 1 and pl.sobra_producao = 1
+                      and le.sequencial_produto in (select sequencial_produto from produto_proprio)), 0)
+       - coalesce((select sum(le.peso)
+                     from pesagens pe
+                     join tavix_pcp.lote_entrada le on le.id_lote_entrada = pe.id_lote_entrada
+                     join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
+                    where pl.origem = 'P' and pl.rendimento = 1 and pl.sobra_producao = 1
+                      and le.sequencial_produto in (select sequencial_produto from produto_proprio)), 0)
+       + coalesce((select sum(it.quantidade_produzida)
+                     from tavix_pcp.item_tabela_pcp it
+                     join tavix_ven.produto p on p.sequencial_produto = it.sequencial_produto
+                     join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = it.id_parametro_lote
+                    where it.id_tabela_pcp = :id_tabela_pcp
+                      and it.quantidade_produzida > 0
+                      and p.movimentacao_producao = 'M'
+                      and pl.origem = 'P' and pl.rendimento = 1 and coalesce(pl.sobra_producao, 0) = 0
+                      and it.sequencial_produto in (select sequencial_produto from produto_proprio)), 0) as p
+),
+rendimentos as (
+  select pa.sequencial_produto, pa.codigo_produto, pa.almoxarifado, pa.quantidade,
+         case pa.apuracao_rendimento
+           when 'R' then pa.quantidade_padrao
+           else (e.e - pr.p - tt.s) / nullif(tt.n_d, 0)
+         end as peso,
+         null::numeric as id_processo,
+         case pa.apuracao_rendimento when 'R' then 0 else 1 end as ordem_rendimento
+    from padrao pa cross join entrada e cross join produzido pr cross join totais tt
+),
+produtos as (
+  select sequencial_produto, codigo_produto, almoxarifado, quantidade, peso, id_processo, 0 as ordem_rendimento
+    from lotes
+  union
+  select sequencial_produto, codigo_produto, almoxarifado, quantidade, peso, id_processo, 0
+    from itens_beneficiamento
+  union
+  select sequencial_produto, codigo_produto, almoxarifado, quantidade, peso, id_processo, ordem_rendimento
+    from rendimentos
+   where peso > 0
+)
+select sequencial_produto,
+       codigo_produto::numeric::bigint as produto,
+       quantidade::numeric(20,4) as quantidade,
+       peso::numeric(20,4) as peso,
+       almoxarifado::bigint as almoxarifado,
+       id_processo::numeric(20,4) as id_processo
+  from produtos
+ where quantidade + peso > 0
+ order by produtos.almoxarifado, produtos.codigo_produto::numeric, produtos.id_processo, produtos.ordem_rendimento
+)SQL";
+
+// Inputs of one product: its consumed, not discarded rows other than raw
+// material, each paired with every item of that product.
+const char* const kItemProdutoInsumo = R"SQL(
+select i.codigo_material::bigint as codigo,
+       sum(coalesce(i.consumo_real, 0))::numeric(20,4) as quantidade,
+       i.codigo_almoxarifado::bigint as almoxarifado,
+       i.especie as tipo
+  from tavix_pcp.item_tabela_pcp_insumo i
+  join tavix_pcp.item_tabela_pcp it on it.id_tabela_pcp = i.id_tabela_pcp
+                                   and it.sequencial_produto = i.sequencial_produto
+ where i.id_tabela_pcp = :id_tabela_pcp
+   and i.sequencial_produto = :sequencial_produto
+   and coalesce(i.especie, ' ') <> 'M'
+   and coalesce(i.descartar, 0) = 0
+ group by i.codigo_material, i.codigo_almoxarifado, i.especie, it.id_processo
+having sum(coalesce(i.consumo_real, 0)) > 0
+ order by i.codigo_material, i.codigo_almoxarifado, i.especie
+)SQL";
+
+const std::string kConsumoConsolidado = std::string("with") + kMateriaPrimaCte + R"SQL(,
+consumo as (
+  select codigo, quantidade, peso, almoxarifado, 'M'::varchar as tipo, id_processo from materia_prima
+  union all
+  select i.codigo_material, i.consumo_real, null, i.codigo_almoxarifado, i.especie, null
+    from tavix_pcp.item_tabela_pcp_insumo i
+    join tavix_pcp.item_tabela_pcp it on it.id_tabela_pcp = i.id_tabela_pcp
+                                     and it.sequencial_produto = i.sequencial_produto
+   where i.id_tabela_pcp = :id_tabela_pcp
+     and coalesce(i.especie, ' ') <> 'M'
+     and i.consumo_real > 0
+  union all
+  select codigo, quantidade, null, almoxarifado, 'I', null from insumos_gerais
+)
+select codigo::bigint as codigo,
+       sum(quantidade)::numeric(20,4) as quantidade,
+       sum(peso)::numeric(20,4) as peso,
+       almoxarifado::bigint as almoxarifado,
+       tipo::varchar(1) as tipo,
+       id_processo::numeric(20,4) as id_processo
+  from consumo
+ group by consumo.codigo, consumo.almoxarifado, consumo.id_processo, consumo.tipo
+ order by consumo.tipo desc, consumo.codigo, consumo.almoxarifado, consumo.id_processo
+)SQL";
+
+}  // namespace integration::sql
