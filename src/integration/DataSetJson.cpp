@@ -251,9 +251,16 @@ bool ResultJson::writeArray(JsonWriter& w) const {
 }
 
 bool ResultJson::writeArrayMember(JsonWriter& w, std::string_view key) const {
-    if (result_.rowCount() == 0) return false;
+    return writeArrayMember(w, key, 0, result_.rowCount());
+}
+
+bool ResultJson::writeArrayMember(JsonWriter& w, std::string_view key, int begin, int end) const {
+    if (begin >= end) return false;
     w.key(key);
-    return writeArray(w);
+    w.beginArray();
+    for (int r = begin; r < end; ++r) writeObject(w, r);
+    w.endArray();
+    return true;
 }
 
 std::optional<std::string> ResultJson::objectText(int row) const {

@@ -38,6 +38,8 @@ public:
     bool writeArray(JsonWriter& w) const;
     // key + array, or nothing when there are no rows.
     bool writeArrayMember(JsonWriter& w, std::string_view key) const;
+    // key + array of the rows [begin, end), or nothing when the range is empty.
+    bool writeArrayMember(JsonWriter& w, std::string_view key, int begin, int end) const;
 
     std::optional<std::string> objectText(int row) const;
     std::optional<std::string> arrayText() const;

@@ -306,7 +306,7 @@ produtos as (
     from rendimentos
    where peso > 0
 )
-select sequencial_produto,
+select sequencial_produto::bigint as sequencial_produto,
        codigo_produto::numeric::bigint as produto,
        quantidade::numeric(20,4) as quantidade,
        peso::numeric(20,4) as peso,
@@ -317,10 +317,12 @@ select sequencial_produto,
  order by produtos.almoxarifado, produtos.codigo_produto::numeric, produtos.id_processo, produtos.ordem_rendimento
 )SQL";
 
-// Inputs of one product: its consumed, not discarded rows other than raw
-// material, each paired with every item of that product.
+// Inputs of the order's products: the consumed, not discarded rows other than raw
+// material, each paired with every item of its product. One query for all
+// products (a large order has thousands); rows come grouped by product.
 const char* const kItemProdutoInsumo = R"SQL(
-select i.codigo_material::bigint as codigo,
+select i.sequencial_produto::bigint as sequencial_produto,
+       i.codigo_material::bigint as codigo,
        sum(coalesce(i.consumo_real, 0))::numeric(20,4) as quantidade,
        i.codigo_almoxarifado::bigint as almoxarifado,
        i.especie as tipo
@@ -328,12 +330,11 @@ select i.codigo_material::bigint as codigo,
   join tavix_pcp.item_tabela_pcp it on it.id_tabela_pcp = i.id_tabela_pcp
                                    and it.sequencial_produto = i.sequencial_produto
  where i.id_tabela_pcp = :id_tabela_pcp
-   and i.sequencial_produto = :sequencial_produto
    and coalesce(i.especie, ' ') <> 'M'
    and coalesce(i.descartar, 0) = 0
- group by i.codigo_material, i.codigo_almoxarifado, i.especie, it.id_processo
+ group by i.sequencial_produto, i.codigo_material, i.codigo_almoxarifado, i.especie, it.id_processo
 having sum(coalesce(i.consumo_real, 0)) > 0
- order by i.codigo_material, i.codigo_almoxarifado, i.especie
+ order by i.sequencial_produto, i.codigo_material, i.codigo_almoxarifado, i.especie
 )SQL";
 
 const std::string kConsumoConsolidado = std::string("with") + kMateriaPrimaCte + R"SQL(,

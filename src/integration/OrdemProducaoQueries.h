@@ -4,8 +4,9 @@
 // process positions as numeric with a scale (exact decimals, which stay null in
 // the document when there is no value).
 //
-// Parameters: :id_tabela_pcp (the order), :tipo_processo (its line's type),
-// :sequencial_produto (one product, for its inputs).
+// Parameters: :id_tabela_pcp (the order), :tipo_processo (its line's type).
+// kItemProdutoInsumo returns the inputs of every product, sorted by
+// sequencial_produto (a column that is not part of the document).
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "TOrdem_Producao.h"
 
+#include <unordered_map>
+
 #include "DataSetJson.h"
 #include "IntegrationRules.h"
 #include "OrdemProducaoQueries.h"
@@ -34,16 +36,26 @@ std::string TOrdem_Producao::MontaDocumento(TConexao& conexao, const std::string
 
         auto produtos = c.query(sql::kProdutos, byOrder);
         if (produtos.rowCount() > 0) {
+            // Each product's inputs are a run of rows of one result.
+            auto insumos = c.query(sql::kItemProdutoInsumo, {{QStringLiteral("id_tabela_pcp"), idParam}});
+            std::unordered_map<std::string, std::pair<int, int>> runs;
+            for (int r = 0; r < insumos.rowCount();) {
+                const std::string seq = insumos.rawText(r, 0);
+                int end = r + 1;
+                while (end < insumos.rowCount() && seq == insumos.rawText(end, 0)) ++end;
+                runs.emplace(seq, std::make_pair(r, end));
+                r = end;
+            }
+            ResultJson insumo(insumos, {"sequencial_produto"});
             ResultJson produto(produtos, {"sequencial_produto"});
             const int seqCol = produtos.columnIndex(QStringLiteral("sequencial_produto"));
             d.key("produtos");
             d.beginArray();
             for (int r = 0; r < produtos.rowCount(); ++r) {
                 produto.writeObject(d, r, [&](JsonWriter& p) {
-                    auto insumos = c.query(sql::kItemProdutoInsumo,
-                                           {{QStringLiteral("id_tabela_pcp"), idParam},
-                                            {QStringLiteral("sequencial_produto"), produtos.value(r, seqCol)}});
-                    ResultJson(insumos).writeArrayMember(p, "insumos_produto");
+                    auto run = runs.find(produtos.rawText(r, seqCol));
+                    if (run != runs.end())
+                        insumo.writeArrayMember(p, "insumos_produto", run->second.first, run->second.second);
                 });
             }
             d.endArray();
