@@ -23,7 +23,10 @@ QStringList splitFields(const QString& fields) {
 
 DataSet::DataSet(Connection* connection, QString name) : name_(std::move(name)), conn_(connection) {}
 
-DataSet::~DataSet() = default;
+DataSet::~DataSet() {
+    controlsDisabled_ = 0;
+    notify(DataSetChange::Destroyed);
+}
 
 void DataSet::setConnection(Connection* c) {
     if (isActive()) throw stateError(QStringLiteral("Feche o conjunto de dados antes de trocar a conexão"));
@@ -463,6 +466,7 @@ void DataSet::startInsert(int at) {
     const double before = at > 0 ? rows_[static_cast<size_t>(at - 1)].order : (rows_.empty() ? 0 : rows_[0].order - 2);
     const double after = at < recordCount() ? rows_[static_cast<size_t>(at)].order : before + 2;
     s.order = (before + after) / 2;
+    notify(DataSetChange::RowAboutToBeInserted, at);
     rows_.insert(rows_.begin() + at, s);
     insertedAt_ = at;
     buf_.assign(fields_.size(), QVariant());
@@ -475,6 +479,7 @@ void DataSet::startInsert(int at) {
     try {
         if (onNewRecord) onNewRecord(*this);
     } catch (...) {
+        notify(DataSetChange::RowAboutToBeRemoved, at);
         rows_.erase(rows_.begin() + at);
         insertedAt_ = -1;
         buf_.clear();
@@ -499,6 +504,8 @@ void DataSet::markChanged(Slot& s, RowStatus newStatus) {
 void DataSet::forget(quint32 id) { std::erase(log_, id); }
 
 void DataSet::post() {
+    if (!isEditing()) return;
+    notify(DataSetChange::UpdateRecord, cur_);
     if (!isEditing()) return;
     if (beforePost) beforePost(*this);
     Slot& s = rows_[static_cast<size_t>(cur_)];
@@ -562,6 +569,7 @@ void DataSet::cancel() {
     state_ = DataSetState::Browse;
     if (inserting && insertedAt_ >= 0) {
         const int at = insertedAt_;
+        notify(DataSetChange::RowAboutToBeRemoved, at);
         rows_.erase(rows_.begin() + at);
         insertedAt_ = -1;
         notify(DataSetChange::RowRemoved, at);
@@ -597,6 +605,7 @@ void DataSet::deleteRecord() {
     }
     buf_.clear();
     modified_ = false;
+    notify(DataSetChange::RowAboutToBeRemoved, row);
     rows_.erase(rows_.begin() + row);
     state_ = DataSetState::Browse;
     notify(DataSetChange::RowRemoved, row);

@@ -39,6 +39,7 @@
 #include <memory>
 #include <vector>
 
+#include "Abort.h"
 #include "Field.h"
 #include "ParamSql.h"
 #include "Params.h"
@@ -76,13 +77,17 @@ struct DataSetChange {
     enum Kind {
         Opened,  // the whole content is new (open, refresh, cancelUpdates)
         Closed,
-        StateChanged,     // state() changed
-        CurrentChanged,   // the current record moved: row = new, oldRow = previous
-        RowChanged,       // values of `row` changed (post, cancel, commit/cancel of its updates)
-        FieldChanged,     // `field` of `row` changed in the edit buffer
-        RowInserted,      // a record appeared at `row`
-        RowRemoved,       // the record at `row` went away
-        ControlsEnabled,  // enableControls() after a batch walk: refresh everything
+        StateChanged,          // state() changed
+        CurrentChanged,        // the current record moved: row = new, oldRow = previous
+        RowChanged,            // values of `row` changed (post, cancel, commit/cancel of its updates)
+        FieldChanged,          // `field` of `row` changed in the edit buffer
+        RowAboutToBeInserted,  // a record is about to appear at `row` (nothing changed yet)
+        RowInserted,           // ... and now it is there
+        RowAboutToBeRemoved,   // the record at `row` is about to go away (still there)
+        RowRemoved,            // ... and now it is gone
+        ControlsEnabled,       // enableControls() after a batch walk: refresh everything
+        Destroyed,             // the dataset is going away: forget it
+        UpdateRecord,          // about to post: controls write the text they still hold into the buffer
     };
     Kind kind;
     int row = -1;

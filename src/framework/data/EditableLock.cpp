@@ -1,0 +1,107 @@
+#include "EditableLock.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace fw {
+namespace {
+
+enum class Kind { Other, ReadOnly, Enable };
+
+Kind kindOf(QWidget* w) {
+    if (qobject_cast<QLineEdit*>(w)) {
+        // The line edit inside a spin box or combo belongs to that control.
+        QWidget* p = w->parentWidget();
+        if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p)) return Kind::Other;
+        return Kind::ReadOnly;
+    }
+    if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+        qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w))
+        return Kind::Enable;
+    return Kind::Other;
+}
+
+bool isContainer(QWidget* w) {
+    // Composite controls are handled as one; their inner widgets are not walked.
+    return kindOf(w) == Kind::Other;
+}
+
+void apply(QWidget* container, bool editable) {
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (isContainer(w)) apply(w, editable);
+        switch (kindOf(w)) {
+            case Kind::ReadOnly:
+                static_cast<QLineEdit*>(w)->setReadOnly(!editable);
+                break;
+            case Kind::Enable:
+                w->setEnabled(editable);
+                break;
+            case Kind::Other:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+void setControlsEditable(QWidget* container, bool editable) {
+    if (container) apply(container, editable);
+}
+
+void EditableLock::visit(QWidget* container, const QStringList& except) {
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (isContainer(w)) visit(w, except);
+        if (except.contains(w->objectName())) continue;
+        switch (kindOf(w)) {
+            case Kind::ReadOnly: {
+                auto* e = static_cast<QLineEdit*>(w);
+                saved_.push_back({e, !e->testAttribute(Qt::WA_ForceDisabled), e->isReadOnly(), true});
+                e->setReadOnly(true);
+                break;
+            }
+            case Kind::Enable:
+                // The control's own flag, not isEnabled(): a disabled parent must not be copied into it.
+                saved_.push_back({w, !w->testAttribute(Qt::WA_ForceDisabled), false, false});
+                w->setEnabled(false);
+                break;
+            case Kind::Other:
+                break;
+        }
+    }
+}
+
+void EditableLock::lock(QWidget* container, const QStringList& except) {
+    if (!container) return;
+    visit(container, except);
+    for (QAction* a : container->findChildren<QAction*>()) {
+        if (except.contains(a->objectName())) continue;
+        actions_.push_back({a, a->isEnabled()});
+        a->setEnabled(false);
+    }
+}
+
+void EditableLock::restore() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+        if (!it->widget) continue;
+        if (it->isReadOnlyKind)
+            static_cast<QLineEdit*>(it->widget.data())->setReadOnly(it->readOnly);
+        else
+            it->widget->setEnabled(it->enabled);
+    }
+    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it)
+        if (it->action) it->action->setEnabled(it->enabled);
+    saved_.clear();
+    actions_.clear();
+}
+
+}  // namespace fw

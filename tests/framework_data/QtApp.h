@@ -1,0 +1,45 @@
+#pragma once
+// One QApplication for the whole test executable (offscreen platform under ctest).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "db/DataSet.h"
+
+namespace fwtest {
+
+inline QApplication& app() {
+    static int argc = 1;
+    static char name[] = "framework_data_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication a(argc, argv);
+    return a;
+}
+
+// An in-memory order list: ID, DESCRICAO, LINHA, PESO, LIBERADO, DATA.
+inline std::unique_ptr<db::DataSet> orders(int n = 6) {
+    app();
+    auto ds = std::make_unique<db::DataSet>(nullptr, "MainTable");
+    ds->addFieldDef("ID", db::FieldType::Integer);
+    ds->addFieldDef("DESCRICAO", db::FieldType::Text, 40);
+    ds->addFieldDef("LINHA", db::FieldType::Text, 10);
+    ds->addFieldDef("PESO", db::FieldType::Float);
+    ds->addFieldDef("LIBERADO", db::FieldType::SmallInt);
+    ds->addFieldDef("DATA", db::FieldType::Date);
+    ds->open();
+    for (int i = 0; i < n; ++i) {
+        ds->append();
+        ds->fieldByName("ID").setValue(i + 1);
+        ds->fieldByName("DESCRICAO").setValue(QStringLiteral("Ordem %1").arg(i + 1));
+        ds->fieldByName("LINHA").setValue(i % 2 ? "Desossa" : "Abate");
+        ds->fieldByName("PESO").setValue(1000.5 * (i + 1));
+        ds->fieldByName("LIBERADO").setValue(i % 2);
+        ds->fieldByName("DATA").setValue(QDate(2024, 5, 1 + i));
+        ds->post();
+    }
+    ds->commitUpdates();
+    ds->first();
+    return ds;
+}
+
+}  // namespace fwtest
