@@ -22,7 +22,8 @@ CREATE FUNCTION pkg_erro.colunas(p_tabela oid, p_colunas smallint[]) RETURNS tex
     LANGUAGE sql STABLE
     SET search_path = pg_catalog
 AS $$
-    SELECT string_agg(coalesce(col_description(a.attrelid, a.attnum), a.attname::text), ', ' ORDER BY k.ord)
+    SELECT string_agg(coalesce(nullif(split_part(col_description(a.attrelid, a.attnum), ' / ', 1), ''), a.attname::text),
+                      ', ' ORDER BY k.ord)
       FROM unnest(p_colunas) WITH ORDINALITY AS k(attnum, ord)
       JOIN pg_attribute a ON a.attrelid = p_tabela AND a.attnum = k.attnum
 $$;
@@ -93,12 +94,15 @@ BEGIN
 END
 $$;
 
--- A table as the user knows it: its comment, else its name.
+-- A table as the user knows it: its comment (the Portuguese part before a
+-- " / " English gloss), else its name.
 CREATE FUNCTION pkg_erro.nome_tabela(p_tabela oid) RETURNS text
     LANGUAGE sql STABLE
     SET search_path = pg_catalog
 AS $$
-    SELECT coalesce(obj_description(c.oid, 'pg_class'), c.relname::text) FROM pg_class c WHERE c.oid = p_tabela
+    SELECT coalesce(nullif(split_part(obj_description(c.oid, 'pg_class'), ' / ', 1), ''), c.relname::text)
+      FROM pg_class c
+     WHERE c.oid = p_tabela
 $$;
 
 -- What a required column means.
@@ -117,14 +121,17 @@ BEGIN
     IF v_texto IS NOT NULL THEN
         RETURN v_texto;
     END IF;
-    SELECT col_description(a.attrelid, a.attnum) INTO v_texto
+    SELECT coalesce(split_part(col_description(a.attrelid, a.attnum), ' / ', 1),
+                    format('%s de %s', a.attname, pkg_erro.nome_tabela(c.oid)))
+      INTO v_texto
       FROM pg_attribute a
       JOIN pg_class c ON c.oid = a.attrelid
       JOIN pg_namespace n ON n.oid = c.relnamespace
      WHERE lower(c.relname) = lower(p_tabela)
        AND (p_esquema IS NULL OR lower(n.nspname) = lower(p_esquema))
        AND lower(a.attname) = lower(p_coluna)
-       AND col_description(a.attrelid, a.attnum) IS NOT NULL
+       AND c.relkind IN ('r', 'p')
+     ORDER BY n.nspname
      LIMIT 1;
     RETURN coalesce(v_texto, format('%s de %s', lower(p_coluna), lower(p_tabela)));
 END
