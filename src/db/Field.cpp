@@ -57,7 +57,7 @@ QDate Field::asDate() const {
 QDateTime Field::asDateTime() const {
     const QVariant v = value();
     if (isNullValue(v)) return {};
-    if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.metaType().id() == QMetaType::QDate) return wallClock(v.toDate(), QTime(0, 0));
     return v.toDateTime();
 }
 

@@ -55,6 +55,8 @@ QString pad2(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0
 
 }  // namespace
 
+QDateTime wallClock(const QDate& d, const QTime& t) { return QDateTime(d, t, Qt::UTC); }
+
 const NumberFormat& numberFormat() {
     static const NumberFormat f;
     return f;
@@ -114,9 +116,10 @@ QVariant fromServerText(FieldType type, const char* text, int length) {
             int offsetAt = 11 + used;
             if (length > offsetAt && (text[offsetAt] == '+' || text[offsetAt] == '-')) {
                 QDateTime utc(d, t, Qt::OffsetFromUTC, parseOffset(text + offsetAt, length - offsetAt));
-                return utc.toLocalTime();
+                const QDateTime local = utc.toLocalTime();
+                return wallClock(local.date(), local.time());
             }
-            return QDateTime(d, t);
+            return wallClock(d, t);
         }
         case FieldType::Time:
             return parseIsoTime(text, length);
@@ -427,7 +430,7 @@ QVariant parseUserText(FieldType type, const QString& input, const QString& fiel
                 if (!t.isValid()) t = QTime::fromString(timePart, QStringLiteral("HH:mm"));
                 if (!t.isValid()) throw invalid();
             }
-            return QDateTime(d, t);
+            return wallClock(d, t);
         }
         case FieldType::Time: {
             QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
@@ -496,9 +499,9 @@ QVariant normalizeValue(FieldType type, const QVariant& v, const QString& fieldN
             if (id != QMetaType::QDate) throw invalid();
             return v;
         case FieldType::DateTime:
-            if (id == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+            if (id == QMetaType::QDate) return wallClock(v.toDate(), QTime(0, 0));
             if (id != QMetaType::QDateTime) throw invalid();
-            return v;
+            return wallClock(v.toDateTime().date(), v.toDateTime().time());
         case FieldType::Time:
             if (id == QMetaType::QDateTime) return v.toDateTime().time();
             if (id != QMetaType::QTime) throw invalid();

@@ -7,6 +7,7 @@
 // language: ",0" (thousands, no decimals), ",0.000", "0.00##" (two to four decimals),
 // "dd/mm/yyyy", "dd/mm/yyyy hh:nn:ss", "hh:nn".
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <string>
@@ -23,6 +24,12 @@ struct NumberFormat {
 const NumberFormat& numberFormat();
 
 bool isNullValue(const QVariant& v);
+
+// Date-times are wall-clock values (timestamp without time zone, as Oracle's DATE): they
+// carry the Qt::UTC spec so that no time zone rule (a daylight-saving gap at midnight)
+// can shift or invalidate them. Compare them with values made the same way, or by date()
+// and time(); a widget's local QDateTime written into a field is re-stamped the same way.
+QDateTime wallClock(const QDate& d, const QTime& t);
 
 // Server text (text result format) to a value of the category. `text` is not null.
 QVariant fromServerText(FieldType type, const char* text, int length);

@@ -4,6 +4,7 @@
 
 #include "DbFixture.h"
 #include "db/Error.h"
+#include "db/Values.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST(Connection, ValuesRoundTripThroughTheServer) {
     EXPECT_EQ(r.value(0, 1).toLongLong(), Q_INT64_C(9000000000));
     EXPECT_EQ(r.value(0, 2).toDouble(), 0.1);
     EXPECT_EQ(r.value(0, 3).toDate(), QDate(2024, 5, 31));
-    EXPECT_EQ(r.value(0, 4).toDateTime(), QDateTime(QDate(2024, 5, 31), QTime(14, 5, 9)));
+    EXPECT_EQ(r.value(0, 4).toDateTime(), db::wallClock(QDate(2024, 5, 31), QTime(14, 5, 9)));
     EXPECT_EQ(r.value(0, 5).toTime(), QTime(23, 59, 58));
     EXPECT_EQ(r.value(0, 6).toBool(), true);
     EXPECT_EQ(r.value(0, 7).toByteArray(), QByteArray("\x00\x01\xff", 3));

@@ -1,10 +1,12 @@
 // Datasets on real tables: reading, typed fields, cached updates applied by statements.
 #include <QDate>
 #include <QDateTime>
+#include <ctime>
 
 #include "DbFixture.h"
 #include "db/DataSet.h"
 #include "db/Error.h"
+#include "db/Values.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(DataSetUpdates, ReadsTypedFieldsWithDisplayFormats) {
     EXPECT_EQ(ds->fieldByName("ativo").type(), db::FieldType::SmallInt);
     EXPECT_EQ(ds->fieldByName("DATA_PROGRAMACAO").type(), db::FieldType::DateTime);
     EXPECT_EQ(ds->fieldByName("descricao").size(), 60);
-    EXPECT_EQ(ds->fieldByName("data_programacao").asDateTime(), QDateTime(QDate(2024, 5, 31), QTime(14, 5, 9)));
+    EXPECT_EQ(ds->fieldByName("data_programacao").asDateTime(), db::wallClock(QDate(2024, 5, 31), QTime(14, 5, 9)));
     EXPECT_EQ(ds->displayTextAt(0, 3), "31/05/2024 14:05:09");
     ds->fieldByName("peso").displayFormat = ",0.000";
     EXPECT_EQ(ds->displayTextAt(2, 2), "1.234,568");
@@ -207,6 +209,32 @@ TEST_F(DataSetUpdates, RefreshKeepsPositionAndRefusesPendingUpdates) {
     ds->fieldByName("descricao").setValue("x");
     ds->post();
     EXPECT_THROW(ds->refresh(), db::Error);
+}
+
+// Midnight of 2018-11-04 did not exist in Brasília (daylight saving began): dates kept as
+// timestamps at 00:00 must still read, show and write back unchanged.
+TEST_F(DataSetUpdates, WallClockTimestampsIgnoreDaylightSavingGaps) {
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    conn->exec("update ds_item set data_programacao = '2018-11-04 00:00:00' where id = 1");
+    ds->open();
+    EXPECT_EQ(ds->fieldByName("data_programacao").asDateTime().time(), QTime(0, 0));
+    EXPECT_EQ(ds->displayTextAt(0, 3), "04/11/2018 00:00:00");
+    ds->edit();
+    ds->fieldByName("descricao").setValue("Picanha");
+    ds->fieldByName("data_programacao").setValue(ds->fieldByName("data_programacao").value());
+    EXPECT_EQ(ds->fieldByName("data_programacao").displayText(), "04/11/2018 00:00:00");
+    ds->post();
+    ds->applyUpdates();
+    ds->commitUpdates();
+    EXPECT_EQ(db("select to_char(data_programacao, 'YYYY-MM-DD HH24:MI:SS') from ds_item where id = 1"),
+              "2018-11-04 00:00:00");
+    if (oldTz.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
 }
 
 TEST(DataSetAdopted, ClosingDatasetsLeavesTheHostSessionOpen) {

@@ -57,7 +57,7 @@ TEST(Values, ParsesWhatUsersType) {
     EXPECT_EQ(db::parseUserText(FieldType::Integer, "1.234", "f").toInt(), 1234);
     EXPECT_EQ(db::parseUserText(FieldType::Date, "01/05/2024", "f").toDate(), QDate(2024, 5, 1));
     EXPECT_EQ(db::parseUserText(FieldType::DateTime, "01/05/2024 08:30", "f").toDateTime(),
-              QDateTime(QDate(2024, 5, 1), QTime(8, 30)));
+              db::wallClock(QDate(2024, 5, 1), QTime(8, 30)));
     EXPECT_FALSE(db::parseUserText(FieldType::Date, "  ", "f").isValid());
     EXPECT_THROW(db::parseUserText(FieldType::Date, "31/02/2024", "DATA"), db::Error);
     try {

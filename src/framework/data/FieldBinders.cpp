@@ -217,7 +217,7 @@ void DateEditBinder::write(db::Field& field) {
     }
     if (field.type() == db::FieldType::DateTime) {
         const QDateTime old = field.asDateTime();
-        field.setValue(QDateTime(d, old.isValid() ? old.time() : QTime(0, 0)));
+        field.setValue(db::wallClock(d, old.isValid() ? old.time() : QTime(0, 0)));
         return;
     }
     field.setValue(d);
