@@ -1,0 +1,132 @@
+#include "Module.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLocale>
+#include <QPointer>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "ModuleObjects.h"
+#include "ShowSchedulingForm.h"
+#include "TDataModule_Library.h"
+#include "TF_ProgramacaoOrdemProducao.h"
+#include "U_TAVIX.h"
+#include "framework/core/Guard.h"
+
+QDialog* F_PesquisaGlobal = nullptr;
+QDialog* F_PesquisaGlobal2 = nullptr;
+QDialog* F_PesquisaGlobal5 = nullptr;
+QDialog* F_PesquisaGlobal5Report = nullptr;
+QDialog* F_Erro = nullptr;
+TDataModule_Library* DataModule_Library = nullptr;
+QPointer<TF_ProgramacaoOrdemProducao> F_ProgramacaoOrdemProducao;
+
+namespace host {
+namespace {
+
+struct Runtime {
+    // argv must outlive the application object.
+    int argc = 1;
+    char arg0[16] = "planning";
+    char* argv[2] = {arg0, nullptr};
+    std::unique_ptr<QApplication> ownApp;
+    // Module-wide objects in creation order; LibExit frees them in this order.
+    std::unique_ptr<QDialog> pesquisaGlobal, pesquisaGlobal2, pesquisaGlobal5, pesquisaGlobal5Report, erro;
+    std::unique_ptr<TDataModule_Library> dataModule;
+    std::vector<QPointer<QWidget>> modeless;
+    QString startUpError;
+    bool started = false;
+};
+
+Runtime& rt() {
+    static Runtime r;
+    return r;
+}
+
+}  // namespace
+
+QString shortDateFormat() { return QStringLiteral("dd/MM/yyyy"); }
+
+bool Module::startUp() {
+    auto& r = rt();
+    if (r.started) return true;
+    try {
+        if (!QCoreApplication::instance()) {
+            r.ownApp = std::make_unique<QApplication>(r.argc, r.argv);
+        } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            throw std::runtime_error("the host's application object cannot show windows");
+        }
+        // The four lookup dialogs and the error dialog come first; their classes
+        // attach themselves here as they are built. Then the data module.
+        F_PesquisaGlobal = r.pesquisaGlobal.get();
+        F_PesquisaGlobal2 = r.pesquisaGlobal2.get();
+        F_PesquisaGlobal5 = r.pesquisaGlobal5.get();
+        F_PesquisaGlobal5Report = r.pesquisaGlobal5Report.get();
+        F_Erro = r.erro.get();
+        r.dataModule = std::make_unique<TDataModule_Library>();
+        DataModule_Library = r.dataModule.get();
+        // Dates the module turns into text read "dd/mm/yyyy", whatever the workstation's locale.
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        r.started = true;
+    } catch (const std::exception& e) {
+        r.startUpError = QString::fromUtf8(e.what());
+        std::fprintf(stderr, "planning: start-up failed: %s\n", e.what());
+    }
+    return r.started;
+}
+
+QString Module::startUpError() { return rt().startUpError; }
+bool Module::started() { return rt().started; }
+bool Module::ownsApplication() { return rt().ownApp != nullptr; }
+
+void Module::DBSync(PGconn* handle) {
+    // From here on, every error that reaches the module's event loop is shown
+    // by the error dialog (a plain error box until that dialog exists).
+    fw::setErrorHandler({});
+    auto& db = DataModule_Library->Database1;
+    db.close();
+    db.adopt(handle);
+    const QString text = ReadHostSessionParams();
+    db.close();  // lets go of the handle without closing the host's session
+    db.setParams(ParamList::fromText(text));
+    db.adopt(handle);
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(languageOf(db.params()));
+}
+
+void Module::Ex_F_ProgramacaoOrdemProducao(bool modal) {
+    auto form = std::make_unique<TF_ProgramacaoOrdemProducao>();
+    F_ProgramacaoOrdemProducao = form.get();
+    ShowSchedulingForm(std::move(form), modal);
+}
+
+void Module::trackModeless(QWidget* window) {
+    auto& list = rt().modeless;
+    std::erase_if(list, [](const QPointer<QWidget>& p) { return p.isNull(); });
+    list.emplace_back(window);
+}
+
+void Module::LibExit() {
+    auto& r = rt();
+    // Modeless screens the user left open go first: they use the objects below.
+    for (auto& w : r.modeless) delete w.data();
+    r.modeless.clear();
+    F_PesquisaGlobal = nullptr;
+    r.pesquisaGlobal.reset();
+    F_PesquisaGlobal2 = nullptr;
+    r.pesquisaGlobal2.reset();
+    F_PesquisaGlobal5 = nullptr;
+    r.pesquisaGlobal5.reset();
+    F_PesquisaGlobal5Report = nullptr;
+    r.pesquisaGlobal5Report.reset();
+    F_Erro = nullptr;
+    r.erro.reset();
+    DataModule_Library = nullptr;
+    r.dataModule.reset();
+    fw::setErrorHandler({});
+    r.ownApp.reset();
+    r.started = false;
+}
+
+}  // namespace host

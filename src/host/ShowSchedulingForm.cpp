@@ -1,0 +1,78 @@
+#include "ShowSchedulingForm.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include "Module.h"
+#include "TF_ProgramacaoOrdemProducao.h"
+#include "U_TAVIX.h"
+#include "WorkstationClock.h"
+#include "framework/core/Messages.h"
+#include "framework/core/Screenshots.h"
+
+namespace host {
+namespace {
+
+// Ends a modal loop once its window has been closed (hidden, not minimised).
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QWidget* window, QEventLoop* loop) : window_(window), loop_(loop) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide && !window_->isMinimized()) loop_->quit();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QEventLoop* loop_;
+};
+
+void closeAfterScreenshot(QWidget* window) {
+    if (fw::screenshotDir().isEmpty()) return;
+    QPointer<QWidget> w(window);
+    QTimer::singleShot(0, window, [w] {
+        if (!w) return;
+        fw::saveScreenshot(w);
+        w->close();
+    });
+}
+
+}  // namespace
+
+bool clocksAgree(const QDateTime& server, const QDateTime& local) {
+    // 0.125 day is three hours; exactly that much is still accepted.
+    constexpr qint64 limitMs = 3LL * 60 * 60 * 1000;
+    const qint64 diff = server.toMSecsSinceEpoch() - local.toMSecsSinceEpoch();
+    return diff <= limitMs && diff >= -limitMs;
+}
+
+void ShowSchedulingForm(std::unique_ptr<TF_ProgramacaoOrdemProducao> form, bool modal) {
+    const QDateTime server = GetServerDateTime();
+    const QDateTime local = WorkstationClock::now();
+    if (!modal) {
+        // The module does not free a modeless screen; it goes when it is closed
+        // or, at the latest, when the module exits.
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        closeAfterScreenshot(form.get());
+        Module::trackModeless(form.release());
+        return;
+    }
+    if (!clocksAgree(server, local)) {
+        fw::Messages::warning(
+            QCoreApplication::translate("host", "Data/hora do servidor é muito diferente do computador local."));
+        return;  // the form goes with `form`
+    }
+    QEventLoop loop;
+    CloseWatcher watcher(form.get(), &loop);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    closeAfterScreenshot(form.get());
+    if (form->isVisible()) loop.exec();
+}
+
+}  // namespace host
