@@ -288,6 +288,22 @@ void BM_DataSetModelDataEveryCell(benchmark::State& state) {
     state.counters["peak_MB"] = peaks()["8_DataSetModel_data_every_cell"];
 }
 
+// Statement-level rollback costs a savepoint round trip before and after each statement
+// inside a transaction: 1,000 single-row inserts with and without it.
+void BM_InsertsInTransaction(benchmark::State& state) {
+    db::Connection& c = *shared().conn;
+    c.exec("create temporary table if not exists bench_ins (id int, nome varchar(40))");
+    c.setStatementSavepoints(state.range(0) != 0);
+    for (auto _ : state) {
+        c.startTransaction();
+        for (int i = 0; i < 1000; ++i)
+            c.exec("insert into bench_ins values (:ID, :NOME)", {{"ID", i}, {"NOME", QStringLiteral("Picanha")}});
+        c.rollback();
+    }
+    c.setStatementSavepoints(true);
+    state.SetLabel(state.range(0) ? "with savepoints" : "without savepoints");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -315,6 +331,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("8_DataSetModel_data_every_cell (after open)", BM_DataSetModelDataEveryCell)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
+
+    benchmark::RegisterBenchmark("9_1000_inserts_in_a_transaction", BM_InsertsInTransaction)
+        ->Arg(1)
+        ->Arg(0)
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

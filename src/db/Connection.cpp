@@ -114,30 +114,98 @@ std::vector<QVariant> bindByName(const CompiledSql& sql, const Params& params) {
     return values;
 }
 
+namespace {
+
+// Text parameters of a statement, kept alive for the call.
+struct BoundTexts {
+    explicit BoundTexts(const std::vector<QVariant>& values) : texts(values.size()), ptrs(values.size(), nullptr) {
+        for (size_t i = 0; i < values.size(); ++i)
+            if (toParamText(values[i], texts[i])) ptrs[i] = texts[i].c_str();
+    }
+    int count() const { return static_cast<int>(ptrs.size()); }
+    std::vector<std::string> texts;
+    std::vector<const char*> ptrs;
+};
+
+}  // namespace
+
 Result Connection::runOnce(const CompiledSql& sql, const std::vector<QVariant>& values) {
-    const int n = static_cast<int>(values.size());
-    std::vector<std::string> texts(values.size());
-    std::vector<const char*> ptrs(values.size(), nullptr);
-    for (int i = 0; i < n; ++i)
-        if (toParamText(values[static_cast<size_t>(i)], texts[static_cast<size_t>(i)]))
-            ptrs[static_cast<size_t>(i)] = texts[static_cast<size_t>(i)].c_str();
-    Result r(PQexecParams(conn_, sql.text.c_str(), n, nullptr, ptrs.data(), nullptr, nullptr, 0));
-    return r;
+    const BoundTexts p(values);
+    return Result(PQexecParams(conn_, sql.text.c_str(), p.count(), nullptr, p.ptrs.data(), nullptr, nullptr, 0));
+}
+
+// SAVEPOINT, the statement and RELEASE go out together in one pipeline: one round trip
+// instead of three. Returns an invalid Result when the session cannot pipeline (the
+// caller then takes the long way).
+Result Connection::runPipelined(const CompiledSql& sql, const std::vector<QVariant>& values, bool& released) {
+    released = false;
+    if (PQpipelineStatus(conn_) != PQ_PIPELINE_OFF || PQenterPipelineMode(conn_) != 1) return {};
+    const BoundTexts p(values);
+    const bool sent =
+        PQsendQueryParams(conn_, "SAVEPOINT db_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQsendQueryParams(conn_, sql.text.c_str(), p.count(), nullptr, p.ptrs.data(), nullptr, nullptr, 0) == 1 &&
+        PQsendQueryParams(conn_, "RELEASE SAVEPOINT db_statement", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQpipelineSync(conn_) == 1;
+    Result results[3];
+    bool synced = false;
+    for (int k = 0; sent && !synced;) {
+        PGresult* r = PQgetResult(conn_);
+        if (!r) {  // end of one query's results
+            if (++k > 3) break;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            synced = true;
+            break;
+        }
+        if (k < 3 && !results[k].isValid())
+            results[k] = Result(r);
+        else
+            PQclear(r);
+    }
+    // Drain whatever is left so the session is idle again.
+    for (int idle = 0; !synced && idle < 16 && PQpipelineStatus(conn_) != PQ_PIPELINE_OFF;) {
+        PGresult* r = PQgetResult(conn_);
+        if (!r) {
+            if (PQstatus(conn_) != CONNECTION_OK) break;
+            ++idle;
+            continue;
+        }
+        synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+    }
+    PQexitPipelineMode(conn_);
+    if (!sent) return Result(PQmakeEmptyPGresult(conn_, PGRES_FATAL_ERROR));
+    if (!results[0].isValid() || !ok(results[0].handle()))
+        return results[0].isValid() ? results[0] : Result(PQmakeEmptyPGresult(conn_, PGRES_FATAL_ERROR));
+    released = results[2].isValid() && PQresultStatus(results[2].handle()) == PGRES_COMMAND_OK;
+    return results[1].isValid() ? results[1] : Result(PQmakeEmptyPGresult(conn_, PGRES_FATAL_ERROR));
 }
 
 Result Connection::run(const CompiledSql& sql, const std::vector<QVariant>& values) {
-    const bool guarded = savepoints_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS;
-    if (guarded) execRaw("SAVEPOINT db_statement");
-    Result r = runOnce(sql, values);
+    if (!savepoints_ || PQtransactionStatus(conn_) != PQTRANS_INTRANS) {
+        Result r = runOnce(sql, values);
+        if (!r.isValid() || !ok(r.handle())) raise(r.handle(), values);
+        return r;
+    }
+    bool released = false;
+    Result r = runPipelined(sql, values, released);
+    const bool pipelined = r.isValid();
+    if (!pipelined) {
+        execRaw("SAVEPOINT db_statement");
+        r = runOnce(sql, values);
+    }
     if (!r.isValid() || !ok(r.handle())) {
-        if (guarded && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        // Undo this statement only; the transaction goes on.
+        if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
             PGresult* undo = PQexec(conn_, "ROLLBACK TO SAVEPOINT db_statement; RELEASE SAVEPOINT db_statement");
             PQclear(undo);
         }
         raise(r.handle(), values);
     }
     // A statement that ended the transaction itself (COMMIT, a procedure's commit) took the savepoint along.
-    if (guarded && PQtransactionStatus(conn_) == PQTRANS_INTRANS) execRaw("RELEASE SAVEPOINT db_statement");
+    if (!released && PQtransactionStatus(conn_) == PQTRANS_INTRANS) execRaw("RELEASE SAVEPOINT db_statement");
     return r;
 }
 

@@ -78,6 +78,7 @@ private:
     Connection(PGconn* c, bool owned);
     Result execRaw(const char* sql);
     Result runOnce(const CompiledSql& sql, const std::vector<QVariant>& values);
+    Result runPipelined(const CompiledSql& sql, const std::vector<QVariant>& values, bool& released);
 
     PGconn* conn_ = nullptr;
     bool owned_ = false;

@@ -77,6 +77,26 @@ TEST_F(ConnectionTest, CommitAndChainKeepsWorkBeforeItAndStaysInTransaction) {
     EXPECT_THROW(conn->commitAndChain(), db::Error);
 }
 
+TEST_F(ConnectionTest, StatementThatEndsTheTransactionItselfIsFine) {
+    conn->startTransaction();
+    conn->exec("insert into conn_t (id) values (1)");
+    conn->exec("commit");
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(ConnectionTest, ManyStatementsAndFailuresInOneTransaction) {
+    conn->startTransaction();
+    for (int i = 0; i < 50; ++i) {
+        conn->exec("insert into conn_t (id, nome) values (:ID, :N)", {{"ID", i}, {"N", QString::number(i)}});
+        EXPECT_THROW(conn->exec("insert into conn_t (id) values (:ID)", {{"ID", i}}), db::Error);
+        EXPECT_EQ(conn->query("select nome from conn_t where id = :ID", {{"ID", i}}).text(0, 0), QString::number(i));
+    }
+    conn->commit();
+    EXPECT_EQ(count(), 50);
+    EXPECT_EQ(PQpipelineStatus(conn->handle()), PQ_PIPELINE_OFF);
+}
+
 TEST_F(ConnectionTest, ErrorCarriesSqlstateConstraintAndServerMessage) {
     conn->exec("insert into conn_t (id) values (1)");
     try {
