@@ -32,6 +32,16 @@ std::int64_t parseInteger(const char* text, int len) {
     return static_cast<std::int64_t>(std::strtod(std::string(text, static_cast<size_t>(len)).c_str(), nullptr));
 }
 
+// "-123": what int2/int4/int8 and numeric(p,0) columns send, already valid JSON.
+bool isPlainInteger(const char* text, int len) {
+    if (len == 0 || len > 19) return false;
+    int i = text[0] == '-' ? 1 : 0;
+    if (i == len || (text[i] == '0' && len > i + 1)) return false;
+    for (; i < len; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
 double parseDouble(const char* text, int len) {
     double v = 0;
     auto r = std::from_chars(text, text + len, v);
@@ -191,14 +201,19 @@ ResultJson::ResultJson(const db::Result& result, std::vector<std::string> omit) 
         // A nested dataset only has a form when its field says object or array;
         // the server's records never do, so they are left out.
         if (type == db::FieldType::Nested) continue;
-        columns_.push_back({c, jsonKeyOf(name), type, type == db::FieldType::Other});
+        const std::string key = jsonKeyOf(name);
+        columns_.push_back({c, key, JsonWriter::keyText(key), type, type == db::FieldType::Other});
+        unsupported_ = unsupported_ || type == db::FieldType::Other;
     }
 }
 
 void ResultJson::writeValue(JsonWriter& w, const Column& c, int row) const {
-    const bool null = result_.isNull(row, c.index);
     const char* text = result_.rawText(row, c.index);
     const int len = result_.rawLength(row, c.index);
+    // libpq gives a NULL as empty text; a number is never empty, and for text both
+    // read "" in the document, so only the other categories ask.
+    const bool null = len == 0 && (c.type == db::FieldType::Text || c.type == db::FieldType::Memo ||
+                                   db::isNumeric(c.type) || result_.isNull(row, c.index));
     switch (c.type) {
         case db::FieldType::Text:
         case db::FieldType::Memo:
@@ -210,7 +225,12 @@ void ResultJson::writeValue(JsonWriter& w, const Column& c, int row) const {
         case db::FieldType::SmallInt:
         case db::FieldType::Integer:
         case db::FieldType::LargeInt:
-            w.integer(null ? 0 : parseInteger(text, len));
+            if (null)
+                w.integer(0);
+            else if (isPlainInteger(text, len))
+                w.rawNumber(std::string_view(text, static_cast<size_t>(len)));  // the server's text is the form
+            else
+                w.integer(parseInteger(text, len));
             return;
         case db::FieldType::Float:
             w.number(null ? 0.0 : parseDouble(text, len));
@@ -230,11 +250,12 @@ void ResultJson::writeValue(JsonWriter& w, const Column& c, int row) const {
 void ResultJson::writeObject(JsonWriter& w, int row) const { writeObject(w, row, {}); }
 
 void ResultJson::writeObject(JsonWriter& w, int row, const std::function<void(JsonWriter&)>& extra) const {
-    for (const auto& c : columns_)
-        if (c.unsupported) throw std::runtime_error("Cannot find type for field \"" + c.key + "\"");
+    if (unsupported_)
+        for (const auto& c : columns_)
+            if (c.unsupported) throw std::runtime_error("Cannot find type for field \"" + c.key + "\"");
     w.beginObject();
     for (const auto& c : columns_) {
-        w.key(c.key);
+        w.writtenKey(c.keyText);
         writeValue(w, c, row);
     }
     if (extra) extra(w);

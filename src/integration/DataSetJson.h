@@ -50,6 +50,7 @@ private:
     struct Column {
         int index;
         std::string key;
+        std::string keyText;  // written form, escaped once
         db::FieldType type;
         bool unsupported;
     };
@@ -57,6 +58,7 @@ private:
 
     db::Result result_;
     std::vector<Column> columns_;
+    bool unsupported_ = false;
 };
 
 // Datasets: the current record as an object, or all records as an array walked

@@ -6,21 +6,10 @@
 
 namespace integration {
 
-void JsonWriter::separator() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
-    }
-    if (!first_.empty()) {
-        if (!first_.back()) out_->push_back(',');
-        first_.back() = false;
-    }
-}
-
 void JsonWriter::beginObject() {
     separator();
     out_->push_back('{');
-    first_.push_back(true);
+    first_.push_back(1);
 }
 
 void JsonWriter::endObject() {
@@ -31,7 +20,7 @@ void JsonWriter::endObject() {
 void JsonWriter::beginArray() {
     separator();
     out_->push_back('[');
-    first_.push_back(true);
+    first_.push_back(1);
 }
 
 void JsonWriter::endArray() {
@@ -44,6 +33,13 @@ void JsonWriter::key(std::string_view name) {
     appendEscaped(*out_, name);
     out_->push_back(':');
     afterKey_ = true;
+}
+
+std::string JsonWriter::keyText(std::string_view name) {
+    std::string k;
+    appendEscaped(k, name);
+    k.push_back(':');
+    return k;
 }
 
 void JsonWriter::string(std::string_view utf8) {
@@ -76,19 +72,9 @@ void JsonWriter::number(double v) {
     out_->append(buf, r.ptr);
 }
 
-void JsonWriter::rawNumber(std::string_view digits) {
-    separator();
-    out_->append(digits);
-}
-
 void JsonWriter::boolean(bool v) {
     separator();
     out_->append(v ? "true" : "false");
-}
-
-void JsonWriter::null() {
-    separator();
-    out_->append("null");
 }
 
 void JsonWriter::raw(std::string_view json) {

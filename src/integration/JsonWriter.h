@@ -22,6 +22,13 @@ public:
 
     // A key inside an object; the next value call writes its value.
     void key(std::string_view name);
+    // A key already in its written form: "\"name\":" (see keyText).
+    void writtenKey(std::string_view keyText) {
+        separator();
+        out_->append(keyText);
+        afterKey_ = true;
+    }
+    static std::string keyText(std::string_view name);
 
     void string(std::string_view utf8);
     void integer(std::int64_t v);
@@ -29,9 +36,15 @@ public:
     // JSON form and are written as null.
     void number(double v);
     // A number already in JSON syntax (for example an exact decimal read as text).
-    void rawNumber(std::string_view digits);
+    void rawNumber(std::string_view digits) {
+        separator();
+        out_->append(digits);
+    }
     void boolean(bool v);
-    void null();
+    void null() {
+        separator();
+        out_->append("null", 4);
+    }
     // Pastes text that is already valid JSON (a nested document built elsewhere).
     void raw(std::string_view json);
 
@@ -51,12 +64,19 @@ public:
     static void appendEscaped(std::string& out, std::string_view utf8);
 
 private:
-    void separator();
+    void separator() {
+        if (afterKey_) {
+            afterKey_ = false;
+        } else if (!first_.empty()) {
+            if (!first_.back()) out_->push_back(',');
+            first_.back() = 0;
+        }
+    }
 
     std::string own_;
     std::string* out_ = &own_;
     // One entry per open container: true while it has no member yet.
-    std::vector<bool> first_;
+    std::vector<unsigned char> first_;
     bool afterKey_ = false;
 };
 

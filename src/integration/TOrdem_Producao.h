@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HttpClient.h"
 #include "SessionParams.h"
@@ -30,6 +32,16 @@ public:
     // The document exactly as Post_Ordem_Producao sends it. Throws
     // IntegrationError "Não foi localizado a Ordem de Produção <id>".
     static std::string MontaDocumento(TConexao& conexao, const std::string& idTabelaPcp, const std::string& operacao);
+
+    // The two halves of MontaDocumento: the collecting queries, then the JSON.
+    struct Dados {
+        long long id = 0;
+        db::Result cabecalho, materiaPrima, insumosGerais, produtos, insumos, consumo;
+        // Per row of `produtos`: its rows [first, second) of `insumos`.
+        std::vector<std::pair<int, int>> insumosDoProduto;
+    };
+    static Dados Coleta(TConexao& conexao, const std::string& idTabelaPcp);
+    static std::string Serializa(const Dados& dados, const std::string& operacao);
 
     // Opens the integration connection the way each call does.
     std::unique_ptr<TConexao> novaConexao() const;
