@@ -219,6 +219,9 @@ BEGIN
     PERFORM setval('tavix_pcp.sq_tabela_pcp_liberacao', (SELECT max(id_tabela_pcp_liberacao) FROM tavix_pcp.tabela_pcp_liberacao)::bigint);
     PERFORM setval('tavix_pcp.sq_lote_entrada', (SELECT max(id_lote_entrada) FROM tavix_pcp.lote_entrada)::bigint);
     PERFORM setval('tavix_pcp.sq_historico_horas_tabela_pcp', (SELECT max(id_historico_horas_tabela_pcp) FROM tavix_pcp.historico_horas_tabela_pcp)::bigint);
+    -- The rows skipped the per-row checks; check every foreign key once, set-based.
+    PERFORM demo.verifica_chaves_estrangeiras();
+
     PERFORM setval('tavix_pec.sq_pesagem_desossa', greatest(1, (SELECT coalesce(max(id_pesagem_desossa), 1) FROM tavix_pec.pesagem_desossa))::bigint);
 END
 $$;

@@ -1,8 +1,10 @@
 -- Demo plant: every foreign key of the ERP schemas is checked here over the
 -- whole plant at once (the rows were written without per-row checks, see
 -- 00_apoio.sql). A child row whose key is complete and has no parent stops
--- the load.
-DO $$
+-- the load. The large-plant generator checks its rows the same way.
+CREATE FUNCTION demo.verifica_chaves_estrangeiras() RETURNS void
+    LANGUAGE plpgsql
+AS $$
 DECLARE
     fk record;
     v_orfaos bigint;
@@ -33,5 +35,9 @@ BEGIN
     END LOOP;
 END
 $$;
+COMMENT ON FUNCTION demo.verifica_chaves_estrangeiras() IS
+    'Confere, de uma vez, todas as chaves estrangeiras dos esquemas do ERP (falha na primeira violada)';
+
+DO $$ BEGIN PERFORM demo.verifica_chaves_estrangeiras(); END $$;
 
 SET session_replication_role = origin;

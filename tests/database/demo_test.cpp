@@ -4,7 +4,9 @@
 // the screens ask for.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,38 @@ TEST(DemoPlant, UsersSeeTheirCompaniesAndRights) {
         EXPECT_NE(s.value("SELECT count(*) FROM tavix_pcp.usuario_linha_producao WHERE usuario = session_user"), "0")
             << c.user;
     }
+}
+
+// The large-plant generator is not part of the demo: a suite loads it from
+// the source tree. One seed always gives the same plant, and every row it
+// writes finds its parents.
+TEST(LargePlantGenerator, SameSeedGivesTheSamePlant) {
+    auto s = SqlSession::asSuper();
+    std::ifstream file(std::string(PLANNING_SOURCE_DIR) + "/database/bench/generate.sql");
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    testsupport::exec(s.get(), text.str());
+
+    const std::string digest =
+        "SELECT md5(string_agg(x, ',' ORDER BY x)) FROM ("
+        "  SELECT t::text x FROM tavix_pcp.tabela_pcp t UNION ALL SELECT i::text FROM tavix_pcp.item_tabela_pcp i"
+        "  UNION ALL SELECT p::text FROM tavix_pec.pesagem_desossa p UNION ALL SELECT l::text FROM "
+        "tavix_pcp.lote_entrada l"
+        "  UNION ALL SELECT n::text FROM tavix_pcp.item_tabela_pcp_insumo n) d";
+    auto plant = [&](const std::string& seed) {
+        s.run("BEGIN");
+        s.run("CALL bench.gerar_planta(60, 900, " + seed + ")");
+        std::vector<std::string> out = {s.value("SELECT count(*) FROM tavix_pcp.tabela_pcp"), s.value(digest)};
+        s.run("ROLLBACK");
+        return out;
+    };
+    const auto before = s.value("SELECT count(*) FROM tavix_pcp.tabela_pcp");
+    const auto first = plant("7");
+    EXPECT_EQ(std::stoi(first[0]) - std::stoi(before), 60);
+    EXPECT_EQ(plant("7"), first);
+    EXPECT_NE(plant("8")[1], first[1]);
+    EXPECT_EQ(s.value("SELECT count(*) FROM tavix_pcp.tabela_pcp"), before);
 }
 
 }  // namespace
