@@ -6,6 +6,8 @@
 // blocks), so iterations after the first measure the work and not page faults.
 // Peak memory: each contender once more in a fresh child process; VmHWM minus the RSS just
 // before it ran (connection and Qt already loaded).
+// `--interleaved=N` runs the contenders in turns for N rounds instead (after a warm-up round)
+// and prints medians of wall and client CPU time beside the peaks, relative to PQexec.
 //
 // Settings: PLANNING_BENCH_PGHOST (socket folder, default var/pg/run), PLANNING_BENCH_PGPORT
 // (55432), PLANNING_BENCH_DB (planning_bench, created and filled on first use). TZ=UTC for all.
@@ -20,10 +22,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -304,6 +308,55 @@ void BM_InsertsInTransaction(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "with savepoints" : "without savepoints");
 }
 
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double wallMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Contenders taking turns, round after round, after one warm-up round: on a shared machine
+// whose load drifts, this compares them under the same conditions. Prints medians.
+void interleaved(int rounds) {
+    std::map<std::string, Contender> all = contenders();
+    all["8_DataSetModel_data_every_cell"] = [] {
+        db::DataSet ds(shared().conn.get(), "bench");
+        ds.sql() = kQuery;
+        ds.open();
+        fw::DataSource src(&ds);
+        fw::DataSetModel model(&src);
+        return modelReadAll(ds, model);
+    };
+    std::map<std::string, std::vector<double>> wall, cpu;
+    for (int round = 0; round <= rounds; ++round)
+        for (auto& [name, c] : all) {
+            const double w0 = wallMs(), c0 = cpuMs();
+            benchmark::DoNotOptimize(c());
+            if (round == 0) continue;
+            wall[name].push_back(wallMs() - w0);
+            cpu[name].push_back(cpuMs() - c0);
+        }
+    const double baseWall = median(wall["1_libpq_PQexec"]), baseCpu = median(cpu["1_libpq_PQexec"]);
+    const double basePeak = peaks()["1_libpq_PQexec"];
+    std::printf("%-40s %10s %8s %10s %8s %9s %7s\n", "contender (medians)", "wall ms", "xPQexec", "client CPU",
+                "xPQexec", "peak MB", "xPQexec");
+    for (auto& [name, w] : wall) {
+        const double mw = median(w), mc = median(cpu[name]);
+        std::printf("%-40s %10.0f %8.2f %10.0f %8.2f %9.1f %7.2f\n", name.c_str(), mw, mw / baseWall, mc, mc / baseCpu,
+                    peaks()[name], peaks()[name] / basePeak);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -324,6 +377,11 @@ int main(int argc, char** argv) {
         fw::DataSetModel model(&src);
         return modelReadAll(ds, model);
     });
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--interleaved=", 14) == 0) {
+            interleaved(std::atoi(argv[i] + 14));
+            return 0;
+        }
     for (auto& [name, c] : contenders())
         benchmark::RegisterBenchmark(name.c_str(), [n = name](benchmark::State& s) { runContender(s, n); })
             ->Unit(benchmark::kMillisecond)

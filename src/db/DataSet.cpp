@@ -119,7 +119,12 @@ void DataSet::readRows() {
 }
 
 void DataSet::open() {
-    if (isActive()) return;
+    if (isActive()) {
+        // Changing the SQL of an open dataset closes it, as the screens expect: opening again
+        // after such a change runs the new statement.
+        if (sql_ == openedSql_) return;
+        close();
+    }
     if (beforeOpen) beforeOpen(*this);
     std::vector<std::pair<QString, std::pair<ColumnType, Oid>>> columns;
     Result r;
@@ -132,6 +137,7 @@ void DataSet::open() {
         for (const Def& d : defs_) columns.push_back({d.name, {d.type, 0}});
     }
     result_ = std::move(r);
+    openedSql_ = sql_;
     bindFields(columns);
     readRows();
     cur_ = rows_.empty() ? -1 : 0;

@@ -115,7 +115,8 @@ public:
     void setConnection(Connection* c);
 
     // --- statement ---------------------------------------------------------------
-    // Edit the SQL while the dataset is closed (the filter dialog closes it first).
+    // The statement. Changing it on an open dataset takes effect at the next open(), which
+    // then closes and reopens (as if the change had closed the dataset).
     SqlText& sql() { return sql_; }
     const SqlText& sql() const { return sql_; }
     void setSql(const SqlText& sql);  // closes the dataset
@@ -254,6 +255,7 @@ private:
     QString name_;
     Connection* conn_ = nullptr;
     SqlText sql_;
+    SqlText openedSql_;  // the statement of the current opening
     Params params_;
     UpdateSql update_;
     bool memoryOnly_ = false;

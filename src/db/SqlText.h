@@ -45,7 +45,8 @@ public:
     };
     // Title click: drops the last ORDER BY marker line and everything after it (unless it is
     // the first line, which is never cut), adds the WHERE marker by the rule, then the ORDER BY
-    // marker line and `orderByLine` ("ORDER BY \"CAMPO\" ASC").
+    // marker line and `orderByLine` ("ORDER BY \"campo\" ASC"). Quote Field::name(), the name as
+    // the server reports it: PostgreSQL folds unquoted names to lower case, Oracle to upper.
     void setOrderBy(const QString& orderByLine, WhereMarkerRule rule = WhereMarkerRule::AddWhenTextLacksIt);
 
     // Filter: keeps the ORDER BY part (from the last ORDER BY marker line, when that line is not

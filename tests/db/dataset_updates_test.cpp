@@ -198,6 +198,23 @@ TEST_F(DataSetUpdates, WithoutCachedUpdatesPostWritesAtOnce) {
     EXPECT_EQ(db("select count(*) from ds_item where id = 1"), "0");
 }
 
+TEST_F(DataSetUpdates, OpenAfterChangingTheSqlRunsTheNewStatement) {
+    ds->sql() =
+        "select id, descricao from ds_item\n/* Clausula WHERE */\nwhere id >= :MINIMO\n/* Clausula ORDER BY */\norder "
+        "by id";
+    ds->open();
+    EXPECT_EQ(ds->fieldByName("ID").asInteger(), 1);
+    int opens = 0;
+    ds->afterOpen = [&](DataSet&) { ++opens; };
+    ds->open();  // same statement: nothing happens
+    EXPECT_EQ(opens, 0);
+    // The quoted name is the field's name as the server reports it ("id"), not a typed "ID".
+    ds->sql().setOrderBy("ORDER BY \"" + ds->fieldByName("ID").name() + "\" DESC");
+    ds->open();
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(ds->fieldByName("ID").asInteger(), 3);
+}
+
 TEST_F(DataSetUpdates, RefreshKeepsPositionAndRefusesPendingUpdates) {
     ds->open();
     ds->moveTo(1);
