@@ -41,6 +41,10 @@ CREATE FUNCTION demo.rnd_int(semente bigint, i bigint, k bigint, lo integer, hi 
     LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
     RETURN lo + floor(demo.rnd(semente, i, k) * (hi - lo + 1))::integer;
 
+-- Tests and tools running as ERP users may ask for the reference day too.
+GRANT USAGE ON SCHEMA demo TO "TAVIX_USER";
+GRANT SELECT ON demo.carga TO "TAVIX_USER";
+
 -- The reference day of this load, and the seed of the demo.
 CREATE FUNCTION demo.hoje() RETURNS date LANGUAGE sql STABLE RETURN (SELECT data_referencia FROM demo.carga);
 CREATE FUNCTION demo.semente() RETURNS integer LANGUAGE sql STABLE RETURN (SELECT semente FROM demo.carga);

@@ -11,8 +11,9 @@ INSERT INTO tavix_ven.forma_pagamento_exportacao (id_forma_pagamento_exportacao,
 
 INSERT INTO tavix_ven.parametro_exportacao (codigo_empresa, distribui_producao_encomendada) VALUES (1, 1), (2, 0);
 
--- Sales orders: 1..24 of company 1, 25..30 of company 2. Customer, country,
--- slaughter destination and payment follow the customer.
+-- Sales orders: 1..24 of company 1, 25..30 of company 2 (two of them export
+-- orders for its deboning). Customer, country, slaughter destination and
+-- payment follow the customer.
 CREATE TEMP TABLE ov AS
 SELECT o AS id,
        CASE WHEN o <= 24 THEN 1 ELSE 2 END AS empresa,
@@ -26,7 +27,7 @@ SELECT o AS id,
                      (6, 1, 1058, 1, NULL, 'MI'), (7, 2, 1058, 1, NULL, 'MI'), (8, 3, 1058, 1, NULL, 'MI'),
                      (9, 4, 1058, 1, NULL, 'MI'), (10, 5, 1058, 1, NULL, 'MI'), (11, 11, 6769, 8, 4, 'ME'))
              x(k, cliente, pais, destino, forma, mercado)
-       WHERE x.k = CASE WHEN o <= 24 THEN o % 12 ELSE 6 + o % 5 END) c;
+       WHERE x.k = CASE WHEN o <= 24 THEN o % 12 WHEN o = 29 THEN 0 WHEN o = 30 THEN 1 ELSE 6 + o % 5 END) c;
 
 INSERT INTO tavix_ven.ordem_venda (
     id_ordem_venda, descricao, codigo_empresa, codigo_cliente, data_emissao, numero_referencia_cliente,
@@ -49,10 +50,10 @@ SELECT v.id,
 CREATE TEMP TABLE ov_item AS
 SELECT 100 * v.id + k AS id, v.id AS id_ordem_venda, v.empresa, v.mercado, k,
        (SELECT p.n FROM cat_produto p
-         WHERE p.empresa = v.empresa
-           AND CASE WHEN v.empresa = 2 THEN p.classe IN ('IN', 'EM')
-                    WHEN v.mercado = 'ME' AND v.destino = 5 THEN p.variante = 'H'
+         WHERE (p.empresa = v.empresa OR v.mercado = 'ME')
+           AND CASE WHEN v.mercado = 'ME' AND v.destino = 5 THEN p.variante = 'H'
                     WHEN v.mercado = 'ME' THEN p.variante = 'C'
+                    WHEN v.empresa = 2 THEN p.classe IN ('IN', 'EM')
                     ELSE p.variante IN ('R', 'V') AND p.classe IN ('CT', 'CD', 'MI') END
          ORDER BY demo.rnd(demo.semente(), 100 * v.id + k, p.n), p.n LIMIT 1) AS produto
   FROM ov v, generate_series(1, 5) k
@@ -65,11 +66,11 @@ INSERT INTO tavix_ven.ordem_venda_item (
     id_ordem_venda_item, id_ordem_venda, sequencial_produto, quantidade, tipo_unidade, valor_unitario,
     id_ficha_tecnica, layout_testeira, layout_interna, id_tabela_pcp)
 SELECT i.id, i.id_ordem_venda, i.produto,
-       CASE WHEN i.empresa = 2 THEN 50 * demo.rnd_int(demo.semente(), i.id, 1, 4, 30)
+       CASE WHEN i.empresa = 2 AND i.mercado = 'MI' THEN 50 * demo.rnd_int(demo.semente(), i.id, 1, 4, 30)
             ELSE 1000 * demo.rnd_int(demo.semente(), i.id, 1, 3, 14) END,
-       CASE WHEN i.empresa = 2 THEN 'U' ELSE 'P' END,
+       CASE WHEN i.empresa = 2 AND i.mercado = 'MI' THEN 'U' ELSE 'P' END,
        round((CASE WHEN i.mercado = 'ME' THEN 4.5 ELSE 24 END * (1 + demo.rnd(demo.semente(), i.id, 2)))::numeric, 2),
-       CASE WHEN i.empresa = 2 THEN i.produto END,
+       CASE WHEN i.empresa = 2 AND i.mercado = 'MI' THEN i.produto END,
        CASE WHEN i.mercado = 'ME' THEN 3 ELSE 2 END, 4, NULL
   FROM ov_item i;
 
