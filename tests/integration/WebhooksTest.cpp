@@ -79,8 +79,9 @@ protected:
         IntegrationFixture::SetUp();
         static bool loaded = false;
         if (!loaded) {
+            loaded = true;  // a fixture that fails fails the first test only
             sql(fixture("ordem_desossa.sql"));
-            loaded = true;
+            sql(fixture("outras_ordens.sql"));
         }
     }
     TOrdem_Producao ordem() { return TOrdem_Producao(*shared, sessionParams(), testHttp()); }
@@ -237,4 +238,63 @@ TEST_F(WebhooksTest, ReclassificationWithoutHeaderOrItems) {
         "update tavix_pcp.lote_entrada set sequencial_produto = 201 where id_item_tabela_pcp = 611");
     EXPECT_EQ(r, "Não foi encontrado o item para a Reclassificacao informada: 510");
     EXPECT_TRUE(server->requests().empty());
+}
+
+namespace {
+
+std::string item(int origem, int almox, int destino, const std::string& quantidade, const std::string& peso) {
+    return R"({"codigo_produto_origem":)" + std::to_string(origem) + R"(,"codigo_almoxarifado_origem":)" +
+           std::to_string(almox) + R"(,"id_endereco_origem":" ","codigo_produto_destino":)" + std::to_string(destino) +
+           R"(,"codigo_almoxarifado_destino":)" + std::to_string(almox) +
+           R"(,"id_endereco_destino":" ","quantidade":)" + quantidade + R"(,"peso":)" + peso + "}";
+}
+
+}  // namespace
+
+TEST_F(WebhooksTest, IncomingInvoiceReclassification) {
+    // Children of the Traseiro received under the invoice that brought Traseiro: 2006 (quantity 1 per
+    // line), 2007 (the received quantity, 1 for 0) and the kit 2008 (its composition's 2 + 3).
+    auto doc = TReclassificacao::MontaDocumento(*shared, "7001", "I", "NF");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(*doc, R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":7001,"dados":{)"
+                    R"("codigo_empresa":1,"data":"2024-06-03 10:00:00","documento":"NE7001","itens":[)" +
+                        item(1001, 10, 2006, "2", "80") + "," + item(1001, 12, 2007, "6", "30") + "," +
+                        item(1001, 10, 2008, "5", "40") + "]}}");
+}
+
+TEST_F(WebhooksTest, ShippingListReclassification) {
+    // Dated by the first order with an EFD-typed entry (801), items over both orders of the list.
+    auto doc = TReclassificacao::MontaDocumento(*shared, "33", "D", "FAT");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(*doc, R"({"documento":"Reclassificacao","operacao":"delete","id_integracao":33,"dados":{)"
+                    R"("codigo_empresa":1,"data":"2024-06-05 09:00:00","documento":"ROM33","itens":[)" +
+                        item(2001, 20, 1001, "2", "25") + "," + item(2001, 21, 2002, "1", "7") + "]}}");
+}
+
+TEST_F(WebhooksTest, OutsideProcessingOrderDocument) {
+    auto doc = documento("530");
+    EXPECT_EQ(doc,
+              R"({"documento":"OP","operacao":"insert","id_integracao":530,"dados":{"codigo_empresa":1,)"
+              R"("id_linha_producao":8,"numero_op":530,"data_programacao":"2024-06-07 00:00:00","data_producao":null,)"
+              R"("origem":"B","operacao":"P","materia_prima":[)"
+              R"({"codigo":1001,"quantidade":2,"peso":150.5,"almoxarifado":10,"tipo":"M","id_processo":null},)"
+              R"({"codigo":1002,"quantidade":1,"peso":70,"almoxarifado":10,"tipo":"M","id_processo":null}],)"
+              R"("produtos":[{"produto":2001,"quantidade":1,"peso":80,"almoxarifado":20,"id_processo":null},)"
+              R"({"produto":2002,"quantidade":2,"peso":40,"almoxarifado":20,"id_processo":null}],)"
+              R"("consumo_consolidado":[)"
+              R"({"codigo":1001,"quantidade":2,"peso":150.5,"almoxarifado":10,"tipo":"M","id_processo":null},)"
+              R"({"codigo":1002,"quantidade":1,"peso":70,"almoxarifado":10,"tipo":"M","id_processo":null}]}})");
+}
+
+TEST_F(WebhooksTest, SlaughterOrderDocumentWithQuartering) {
+    // The day's lot of the company's purchase: 10 + 12 head of the species whose material is a family's
+    // raw material; quartering: carcasses 95 (order) and 97 (lot entry), 96 was reversed.
+    auto dados = json::parse(documento("540"))["dados"];
+    EXPECT_EQ(dados["origem"], "A");
+    EXPECT_EQ(dados["materia_prima"].dump(),
+              R"([{"codigo":1001,"quantidade":2,"peso":348,"almoxarifado":15,"tipo":"M","id_processo":null},)"
+              R"({"codigo":5001,"quantidade":22,"peso":null,"almoxarifado":10,"tipo":"M","id_processo":null}])");
+    EXPECT_FALSE(dados.contains("produtos"));
+    EXPECT_FALSE(dados.contains("insumos_gerais"));
+    EXPECT_EQ(dados["consumo_consolidado"], dados["materia_prima"]);
 }
