@@ -395,6 +395,19 @@ SELECT o.id * 10 + k AS id, o.id AS id_op, k, o.empresa, o.linha, o.tipo,
         WHEN o.tipo = 'B' THEN 7 WHEN o.familia IN (6, 8) THEN 15 ELSE 29 END
  WHERE k = 1 OR (o.linha = 1 AND o.seq = 2 AND o.dia IS NOT NULL AND o.d <= 0 AND NOT o.cancelada);
 
+-- A reclassification order turns boxes of one variant of a cut into another:
+-- its raw material is the other variant of its first item's cut, in boxes.
+UPDATE op_mp m
+   SET produto = x.n, peso_cx = x.peso_cx, unidade = 'CX', quantidade = 40 + round(80 * o.r::numeric)
+  FROM op o,
+       LATERAL (SELECT c2.n, c2.peso_cx
+                  FROM op_item i
+                  JOIN cat_produto c1 ON c1.n = i.produto
+                  JOIN cat_produto c2 ON c2.ordem = c1.ordem AND c2.variante <> c1.variante AND c2.variante IN ('R', 'C', 'V')
+                 WHERE i.id_op = o.id AND i.k = 1
+                 ORDER BY c2.pos LIMIT 1) x
+ WHERE o.id = m.id_op AND o.operacao = 'C' AND m.k = 1;
+
 CREATE TEMP TABLE op_mp_lote AS
 SELECT m.id AS id_mp, la.id_lote_abate, la.numero_lote,
        row_number() OVER (PARTITION BY m.id ORDER BY la.sequencia)::integer AS nr
@@ -505,8 +518,7 @@ SELECT i.id_item, i.id_op, i.produto, it.id_parametro_lote, it.sequencial_pedido
   JOIN tavix_pcp.familia f ON f.id_familia = o.familia
   CROSS JOIN LATERAL (SELECT CASE WHEN it.quantidade_produzir >= 999999999 THEN o.quantidade * f.peso_medio * 0.04
                                   WHEN it.tipo_unidade_medida = 'U' THEN it.quantidade_produzir * p.peso_cx
-                                  ELSE it.quantidade_produzir END AS planejado) kg
- WHERE o.operacao <> 'C' OR i.k = 1;
+                                  ELSE it.quantidade_produzir END AS planejado) kg;
 
 -- Boxes of orders that work a reception consume its traced items in turn.
 CREATE TEMP TABLE rastreado_numerado AS
