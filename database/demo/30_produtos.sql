@@ -171,11 +171,14 @@ SELECT p.n, p.codigo, p.descricao, p.empresa, 10000 + p.n,
   FROM cat_produto p
   JOIN tavix_mat.material m ON m.codigo_material = 10000 + p.n;
 
--- A whole half carcass ships as its two quarters.
+-- A whole half carcass ships as its two quarters; a half carcass taken into
+-- deboning is made of a hindquarter and a forequarter.
 INSERT INTO tavix_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade, codigo_almoxarifado)
 SELECT mae.n, filho.n, 1, 102
-  FROM cat_produto mae JOIN cat_produto filho ON filho.ordem IN (61, 62)
- WHERE mae.ordem = 60;
+  FROM cat_produto mae
+  JOIN cat_produto filho ON filho.pos = 1 AND filho.ordem IN (CASE WHEN mae.ordem = 60 THEN 61 ELSE 72 END,
+                                                               CASE WHEN mae.ordem = 60 THEN 62 ELSE 73 END)
+ WHERE mae.ordem IN (60, 70, 71);
 
 -- Label registration per company for the products company 2 also packs.
 INSERT INTO tavix_ven.produto_registro_rotulo (codigo_empresa, sequencial_produto, registro_rotulo)

@@ -855,3 +855,17 @@ SELECT row_number() OVER (ORDER BY it.id_item_tabela_pcp), it.id_item_tabela_pcp
   FROM tavix_pcp.item_tabela_pcp it
   JOIN op o ON o.id = it.id_tabela_pcp
  WHERE o.empresa = 2 AND o.d BETWEEN 1 AND 10 AND o.dia IS NOT NULL AND NOT o.cancelada;
+
+-- Half carcasses deboned whole: every weighing moved its two quarters out of
+-- stock into the half carcass (reclassification entries of the stock account).
+INSERT INTO tavix_ven.conta_corrente_produto (
+    sequencial_conta_corrente, codigo_empresa, sequencial_produto, codigo_tipo_movimentacao, codigo_almoxarifado,
+    data_movimento, documento, operacao, quantidade, quantidade2, id_pesagem_desossa)
+SELECT row_number() OVER (ORDER BY pd.id_pesagem_desossa, c.sequencial_produto_filho), m.empresa, c.sequencial_produto_filho, 4,
+       c.codigo_almoxarifado, pd.data_movimento, m.id_op::text, 'S', 1,
+       round(pd.peso * CASE WHEN q.ordem = 72 THEN 0.52 ELSE 0.48 END, 1), pd.id_pesagem_desossa
+  FROM tavix_pec.pesagem_desossa pd
+  JOIN op_mp m ON m.id = pd.id_ordem_producao
+  JOIN tavix_ven.composicao c ON c.sequencial_produto = m.produto
+  JOIN cat_produto q ON q.n = c.sequencial_produto_filho
+ WHERE m.k = 1;

@@ -139,6 +139,8 @@ TEST(DemoPlant, HasOrdersInEveryStateTheScreensShow) {
         {"with produced boxes",
          "EXISTS (SELECT 1 FROM tavix_pcp.lote_entrada l WHERE l.id_tabela_pcp = "
          "t.id_tabela_pcp AND l.producao = 1)"},
+        {"with quarters reclassified into half carcasses",
+         "EXISTS (SELECT 1 FROM tavix_ven.conta_corrente_produto c WHERE c.documento = t.id_tabela_pcp::text)"},
         {"with inputs consumed",
          "EXISTS (SELECT 1 FROM tavix_pcp.item_tabela_pcp_insumo i WHERE i.id_tabela_pcp = "
          "t.id_tabela_pcp AND i.consumo_real > 0)"},
