@@ -2,6 +2,24 @@
 -- entries, 10,000 inputs, 50 raw materials with 50,000 weighings, yield groups.
 -- Loaded by the superuser with foreign-key triggers off.
 set session_replication_role = replica;
+set client_min_messages = warning;
+
+-- The suite's own copy of the database starts from an empty plant, so the
+-- documents depend only on the rows below (the demo plant lives in the template).
+truncate tavix_pcp.tabela_pcp, tavix_pcp.linha_producao, tavix_pcp.linha_producao_processo, tavix_pcp.processo,
+         tavix_pcp.familia, tavix_pcp.grupo, tavix_pcp.grupo_materia_prima, tavix_pcp.parametro_lote,
+         tavix_pcp.ordem_producao, tavix_pcp.item_tabela_pcp, tavix_pcp.item_tabela_pcp_insumo,
+         tavix_pcp.lote_entrada, tavix_pcp.quarteio, tavix_pcp.tabela_pcp_rem_beneficiamento,
+         tavix_pcp.familia_materia_prima, tavix_ven.produto, tavix_ven.composicao, tavix_ven.recepcao_produto,
+         tavix_ven.item_recepcao_produto, tavix_ven.pedido, tavix_ven.item_pedido, tavix_ven.item_pedido_lote,
+         tavix_ven.conta_corrente_produto, tavix_mat.material, tavix_mat.tipo_movimentacao, tavix_mat.nota_entrada,
+         tavix_mat.item_entrada, tavix_mat.fornecedor, tavix_mat.requisicao, tavix_mat.item_requisicao,
+         tavix_mat.nota_saida, tavix_fis.tipo_item_efd, tavix_nfe.nota_fiscal, tavix_nfe.item_nota,
+         tavix_pec.lote_abate, tavix_pec.lote_abate_curral, tavix_pec.ordem_compra_gado,
+         tavix_pec.item_ordem_compra_gado, tavix_pec.recebimento_gado, tavix_pec.item_recebimento_gado,
+         tavix_pec.especie_gado, tavix_pec.carcaca_pesagem, tavix_pec.pesagem_desossa
+         cascade;
+
 
 insert into tavix_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico') on conflict do nothing;
 insert into tavix_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo)
