@@ -46,7 +46,10 @@ void closeAfterScreenshot(QWidget* window) {
 bool clocksAgree(const QDateTime& server, const QDateTime& local) {
     // 0.125 day is three hours; exactly that much is still accepted.
     constexpr qint64 limitMs = 3LL * 60 * 60 * 1000;
-    const qint64 diff = server.toMSecsSinceEpoch() - local.toMSecsSinceEpoch();
+    // Both clocks are read as wall-clock values (date and time of day), the way
+    // the server hands out SYSDATE; time zones play no part.
+    auto wall = [](const QDateTime& t) { return QDateTime(t.date(), t.time(), Qt::UTC).toMSecsSinceEpoch(); };
+    const qint64 diff = wall(server) - wall(local);
     return diff <= limitMs && diff >= -limitMs;
 }
 

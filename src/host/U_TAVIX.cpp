@@ -9,6 +9,7 @@
 #include "ModuleObjects.h"
 #include "TDataModule_Library.h"
 #include "db/Connection.h"
+#include "db/DataSet.h"
 #include "db/Error.h"
 #include "framework/core/Messages.h"
 
@@ -293,6 +294,18 @@ double GetExportLayoutActive(double idLayoutExp) {
 
 QVariant ChooseVariant(const QVariant& condition, const QVariant& a, const QVariant& b) {
     return condition.toBool() ? a : b;
+}
+
+bool RecordHasChanges(const db::DataSet* ds) {
+    if (!ds || !ds->isActive()) return false;
+    const auto state = ds->state();
+    if (state != db::DataSetState::Edit && state != db::DataSetState::Insert) return false;
+    for (int i = 0; i < ds->fieldCount(); ++i) {
+        const db::Field& f = ds->field(i);
+        if (state == db::DataSetState::Insert ? !f.isNull() : f.value().toString() != f.oldValue().toString())
+            return true;
+    }
+    return false;
 }
 
 QString ReadHostSessionParams() {

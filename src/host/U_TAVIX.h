@@ -15,7 +15,8 @@
 
 namespace db {
 class Connection;
-}
+class DataSet;
+}  // namespace db
 
 namespace host {
 
@@ -96,6 +97,10 @@ double GetExportLayoutActive(double idLayoutExp);
 
 // --- small helpers ---------------------------------------------------------
 QVariant ChooseVariant(const QVariant& condition, const QVariant& a, const QVariant& b);
+// Whether the current record holds changes: in edit state a field whose new
+// value differs from its old one as text, in insert state a field that is not
+// Null. False for no dataset, a closed one or one without a current record.
+bool RecordHasChanges(const db::DataSet* dataSet);
 // The host's connection parameters as CR LF separated lines; the rows are deleted.
 QString ReadHostSessionParams();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDate>
 #include <QDateTime>
 #include <QSysInfo>
@@ -15,8 +16,11 @@ using namespace host;
 class Routines : public ModuleTest {};
 
 TEST_F(Routines, LookupsFindOrReturnNull) {
-    EXPECT_EQ(LookupValue("TAVIX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", {}, 2).toString(),
-              QStringLiteral("Frigorífico Filial"));
+    const QString name2 = QString::fromStdString(
+        testsupport::scalar(admin(), "select razao_social from tavix_fis.empresa where codigo_empresa = 2"));
+    const QString name1 = QString::fromStdString(
+        testsupport::scalar(admin(), "select razao_social from tavix_fis.empresa where codigo_empresa = 1"));
+    EXPECT_EQ(LookupValue("TAVIX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", {}, 2).toString(), name2);
     EXPECT_TRUE(LookupValue("TAVIX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", {}, 999).isNull());
     EXPECT_TRUE(LookupValue("TAVIX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", {}, QVariant()).isNull());
     // The condition's numbers are bound too.
@@ -28,8 +32,8 @@ TEST_F(Routines, LookupsFindOrReturnNull) {
         LookupValue("TAVIX_FIS.EMPRESA", "RAZAO_SOCIAL", "RAZAO_SOCIAL", {}, QStringLiteral("x' or '1'='1")).isNull());
     auto row = LookupRow("TAVIX_FIS.EMPRESA", "CODIGO_EMPRESA, RAZAO_SOCIAL, LOGOTIPO", "CODIGO_EMPRESA", {}, 1.0);
     ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(paramValue(*row, QStringLiteral("razao_social")), QStringLiteral("Frigorífico Demo"));
-    EXPECT_EQ(paramValue(*row, QStringLiteral("LOGOTIPO")), QString());
+    EXPECT_EQ(paramValue(*row, QStringLiteral("razao_social")), name1);
+    EXPECT_EQ(paramValue(*row, QStringLiteral("codigo_empresa")), QStringLiteral("1"));
     EXPECT_FALSE(LookupRow("TAVIX_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", {}, 999.0).has_value());
     EXPECT_THROW(SqlCondition("X = :S", {{QStringLiteral("S"), QStringLiteral("text")}}), std::invalid_argument);
 }
@@ -40,13 +44,37 @@ TEST_F(Routines, SessionAndCompany) {
     EXPECT_EQ(GetCurrentCompany(), QVariant(1));
     EXPECT_EQ(GetCompanyName(0), QStringLiteral("<Todas>"));
     EXPECT_EQ(GetCompanyName(-3), QStringLiteral("<Todas>"));
-    EXPECT_EQ(GetCompanyName(2), QStringLiteral("FRIGORÍFICO FILIAL"));
+    EXPECT_EQ(GetCompanyName(2),
+              QString::fromStdString(testsupport::scalar(
+                  admin(), "select upper(razao_social) from tavix_fis.empresa where codigo_empresa = 2")));
     EXPECT_EQ(GetCompanyName(999), QString());
-    EXPECT_FALSE(GetCompanyLogo().has_value());  // no picture stored
     const QDateTime server = GetServerDateTime();
     EXPECT_EQ(server.time().msec(), 0);
-    EXPECT_LT(std::llabs(server.secsTo(QDateTime::currentDateTime())), 5);
+    const QDateTime local = QDateTime::currentDateTime();
+    EXPECT_LT(
+        std::llabs(
+            QDateTime(server.date(), server.time(), Qt::UTC).secsTo(QDateTime(local.date(), local.time(), Qt::UTC))),
+        5);
     EXPECT_TRUE(GetConfigValue("ativa_log_auditoria").isValid());
+}
+
+TEST_F(Routines, CompanyLogoIsAPictureOrNothing) {
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    const std::string hex = "\\x" + png.toHex().toStdString();
+    testsupport::exec(admin(), "update tavix_fis.empresa set logotipo = '" + hex + "'::bytea where codigo_empresa = 1");
+    auto logo = GetCompanyLogo();
+    ASSERT_TRUE(logo.has_value());
+    EXPECT_EQ(logo->size(), QSize(4, 3));
+    testsupport::exec(admin(),
+                      "update tavix_fis.empresa set logotipo = 'not a picture'::bytea where codigo_empresa = 1");
+    EXPECT_FALSE(GetCompanyLogo().has_value());
+    testsupport::exec(admin(), "update tavix_fis.empresa set logotipo = null where codigo_empresa = 1");
+    EXPECT_FALSE(GetCompanyLogo().has_value());
 }
 
 TEST_F(Routines, SequencesAndTheirMessage) {
