@@ -94,6 +94,14 @@ long rawExec(PGconn* c) {
     return n;
 }
 
+// The extended protocol (what every statement with parameters uses), for comparison.
+long rawExecParams(PGconn* c) {
+    PGresult* r = PQexecParams(c, kQuery, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    long n = PQntuples(r);
+    PQclear(r);
+    return n;
+}
+
 long rawTyped(PGconn* c) {
     PGresult* r = PQexec(c, kQuery);
     const int rows = PQntuples(r), cols = PQnfields(r);
@@ -227,6 +235,7 @@ std::map<std::string, Contender>& contenders() {
     static std::map<std::string, Contender> m;
     if (m.empty()) {
         m["1_libpq_PQexec"] = [] { return rawExec(shared().conn->handle()); };
+        m["1b_libpq_PQexecParams"] = [] { return rawExecParams(shared().conn->handle()); };
         m["2_libpq_PQexec_typed"] = [] { return rawTyped(shared().conn->handle()); };
         m["3_DataSet_open"] = [] { return dataSetOpen(*shared().conn); };
         m["4_DataSet_open_read_every_value"] = [] { return dataSetOpenReadAll(*shared().conn); };
