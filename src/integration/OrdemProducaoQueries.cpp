@@ -207,11 +207,22 @@ itens_beneficiamento as (
 ),
 -- yield-driven products (deboning lines only)
 pesagens as (
-  select pd.id_pesagem_desossa, pd.sequencial_produto, pd.peso, pd.id_lote_entrada
+  -- the order's weighings by product (a large order has tens of thousands)
+  select pd.sequencial_produto, count(*) as n, sum(pd.peso) as peso
     from ordem o
     join tavix_pcp.ordem_producao op on op.id_tabela_pcp = o.id_tabela_pcp
     join tavix_pec.pesagem_desossa pd on pd.id_ordem_producao = op.id_ordem_producao
    where o.tipo_processo = 'D'
+   group by pd.sequencial_produto
+),
+sobras_consumidas as (
+  -- lot entries the order's weighings consumed, with how many weighings took each
+  select pd.id_lote_entrada, count(*) as n
+    from ordem o
+    join tavix_pcp.ordem_producao op on op.id_tabela_pcp = o.id_tabela_pcp
+    join tavix_pec.pesagem_desossa pd on pd.id_ordem_producao = op.id_ordem_producao
+   where o.tipo_processo = 'D' and pd.id_lote_entrada is not null
+   group by pd.id_lote_entrada
 ),
 rendimento as (
   select g.id_grupo, g.apuracao_rendimento, p.sequencial_produto, p.codigo_produto,
@@ -224,11 +235,12 @@ rendimento as (
 entrada as (
   -- E: known only when a weighed product belongs to a yield row's group; each
   -- weighing counted once however many groups its product is in
-  select sum(x.peso) as e
-    from (select distinct pe.id_pesagem_desossa, pe.peso
-            from pesagens pe
-            join tavix_pcp.grupo_materia_prima gm on gm.sequencial_produto = pe.sequencial_produto
-            join rendimento r on r.id_grupo = gm.id_grupo) x
+  select sum(pe.peso) as e
+    from pesagens pe
+   where exists (select 1
+                   from tavix_pcp.grupo_materia_prima gm
+                   join rendimento r on r.id_grupo = gm.id_grupo
+                  where gm.sequencial_produto = pe.sequencial_produto)
   having count(*) > 0
 ),
 padrao as (
@@ -269,9 +281,9 @@ produzido as (
                     where le.id_tabela_pcp = :id_tabela_pcp
                       and pl.origem = 'P' and pl.rendimento = 1 and pl.sobra_producao = 1
                       and le.sequencial_produto in (select sequencial_produto from produto_proprio)), 0)
-       - coalesce((select sum(le.peso)
-                     from pesagens pe
-                     join tavix_pcp.lote_entrada le on le.id_lote_entrada = pe.id_lote_entrada
+       - coalesce((select sum(le.peso * sc.n)
+                     from sobras_consumidas sc
+                     join tavix_pcp.lote_entrada le on le.id_lote_entrada = sc.id_lote_entrada
                      join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
                     where pl.origem = 'P' and pl.rendimento = 1 and pl.sobra_producao = 1
                       and le.sequencial_produto in (select sequencial_produto from produto_proprio)), 0)
