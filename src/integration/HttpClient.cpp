@@ -87,13 +87,16 @@ HttpSettings HttpSettings::fromEnvironment() {
 }
 
 std::string redactUrl(const std::string& url) {
-    auto scheme = url.find("://");
+    // A query string may carry an access token: it never reaches a message.
+    std::string shown = url.substr(0, url.find_first_of("?#"));
+    if (shown.size() < url.size()) shown += "?...";
+    auto scheme = shown.find("://");
     size_t start = scheme == std::string::npos ? 0 : scheme + 3;
-    size_t end = url.find_first_of("/?#", start);
-    if (end == std::string::npos) end = url.size();
-    auto at = url.rfind('@', end);
-    if (at == std::string::npos || at < start) return url;
-    return url.substr(0, start) + url.substr(at + 1);
+    size_t end = shown.find_first_of("/?", start);
+    if (end == std::string::npos) end = shown.size();
+    auto at = shown.rfind('@', end);
+    if (at == std::string::npos || at < start) return shown;
+    return shown.substr(0, start) + shown.substr(at + 1);
 }
 
 HttpResponse HttpClient::send(const HttpRequest& request) const {

@@ -69,7 +69,7 @@ private:
     HttpSettings settings_;
 };
 
-// The URL with any "user:password@" part removed, for messages and logs.
+// The URL without its "user:password@" part and query string, for messages and logs.
 std::string redactUrl(const std::string& url);
 
 }  // namespace integration

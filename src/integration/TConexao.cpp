@@ -147,7 +147,8 @@ std::string TConexao::RequestJson(const std::string& nomeApi, const std::string&
             // The server refused the request: its own text is the answer, or a
             // document saying so when it sent none.
             std::string answer = res.body;
-            if (isBlank(answer))
+            // A refusal must never read as the "OK" the callers take for success.
+            if (isBlank(answer) || trim(answer) == "OK")
                 answer = errorDocument(res.status == 403 ? std::string("403 : Permissão negada")
                                                          : std::to_string(res.status) + " : " +
                                                                (res.reason.empty() ? "Erro HTTP" : res.reason));

@@ -135,6 +135,8 @@ TEST(HttpClient, PlainHttpNeedsTheDeploymentSetting) {
 TEST(HttpClient, MessagesNeverShowCredentialsOfTheUrl) {
     EXPECT_EQ(redactUrl("https://u:pw@erp.example/x@y"), "https://erp.example/x@y");
     EXPECT_EQ(redactUrl("https://erp.example/a"), "https://erp.example/a");
+    EXPECT_EQ(redactUrl("https://erp.example/a?token=abc#x"), "https://erp.example/a?...");
+    EXPECT_EQ(redactUrl("https://u:p@erp.example?token=a@b"), "https://erp.example?...");
     HttpClient client(loopbackSettings());
     try {
         client.send(post("http://bob:hunter2@127.0.0.1:" + std::to_string(FakeErpServer::closedPort()) + "/x"));
