@@ -8,13 +8,9 @@
 
 namespace fwtest {
 
-inline QApplication& app() {
-    static int argc = 1;
-    static char name[] = "framework_data_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
-}
+// Created on first use, destroyed when the test program ends (before static destructors,
+// which must not outlive it).
+QApplication& app();
 
 // An in-memory order list: ID, DESCRICAO, LINHA, PESO, LIBERADO, DATA.
 inline std::unique_ptr<db::DataSet> orders(int n = 6) {
