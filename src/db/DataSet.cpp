@@ -185,6 +185,7 @@ void DataSet::refresh() {
         for (int c = 0; c < r.columnCount(); ++c)
             columns.push_back({r.columnName(c), {r.columnType(c), r.columnOid(c)}});
         result_ = std::move(r);
+        openedSql_ = sql_;
         bindFields(columns);
         readRows();
     }
