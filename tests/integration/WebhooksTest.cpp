@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -298,3 +300,46 @@ TEST_F(WebhooksTest, SlaughterOrderDocumentWithQuartering) {
     EXPECT_FALSE(dados.contains("insumos_gerais"));
     EXPECT_EQ(dados["consumo_consolidado"], dados["materia_prima"]);
 }
+
+#ifdef PLANNING_WEBHOOK_TOOL
+namespace {
+
+// Runs the webhook tool against the suite's database; returns its standard output.
+std::string runTool(const std::string& args, int& status) {
+    auto cl = testsupport::cluster();
+    const std::string cmd = "PGHOST='" + cl.host + "' PGPORT='" + cl.port + "' PGPASSWORD='" +
+                            testsupport::passwordOf("PLANEJADOR") + "' PLANNING_HTTP_ALLOW_PLAIN=1 '" +
+                            PLANNING_WEBHOOK_TOOL + "' --dbname '" + testsupport::TestDatabase::instance().name() +
+                            "' --user PLANEJADOR " + args + " 2>/dev/null";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    status = WEXITSTATUS(pclose(p));
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(WebhooksTest, TheToolPrintsAndResendsTheDocumentsAsTheWebhooksSendThem) {
+    int status = -1;
+    EXPECT_EQ(runTool("--ordem 500 --operacao D", status), documento("500", "D"));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(runTool("--reclassificacao 510 --tipo OP", status),
+              *TReclassificacao::MontaDocumento(*shared, "510", "I", "OP"));
+    EXPECT_TRUE(server->requests().empty());
+
+    EXPECT_EQ(runTool("--ordem 500 --enviar", status), "OK");
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(server->requests().size(), 1u);
+    EXPECT_EQ(server->requests()[0].body, documento("500"));
+    EXPECT_EQ(logCount(), 1);
+
+    server->answer({.status = 500, .body = "fora do ar"});
+    EXPECT_EQ(runTool("--ordem 500 --enviar", status), "fora do ar");
+    EXPECT_EQ(status, 1);
+}
+#endif
