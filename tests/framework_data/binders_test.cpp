@@ -3,10 +3,12 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "QtApp.h"
+#include "framework/data/CustomBinder.h"
 #include "framework/data/EditableLock.h"
 #include "framework/data/FieldBinders.h"
 
@@ -218,6 +220,30 @@ TEST(EditableLock, LocksAndRestoresEveryControlAsItWas) {
     fw::setControlsEditable(&w, true);
     EXPECT_FALSE(readOnlyEdit->isReadOnly());  // the plain routine does not remember
     EXPECT_TRUE(disabledBox->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldBinders, CustomBinderForAnyControl) {
+    auto ds = fwtest::orders();
+    fw::DataSource src(ds.get());
+    QSpinBox spin;
+    spin.setRange(-100000, 100000);
+    auto* b = new fw::CustomBinder(
+        &spin, &src, "ID", [&spin](const db::Field* f) { spin.setValue(f ? static_cast<int>(f->asInteger()) : 0); },
+        [&spin](db::Field& f) { f.setValue(spin.value()); });
+    QObject::connect(&spin, &QSpinBox::valueChanged, b, [b] { b->userEdited(); });
+    EXPECT_EQ(spin.value(), 1);
+    ds->moveTo(3);
+    EXPECT_EQ(spin.value(), 4);
+    spin.setValue(40);
+    EXPECT_EQ(ds->state(), db::DataSetState::Edit);
+    ds->post();  // pending value written before posting
+    EXPECT_EQ(ds->fieldByName("ID").asInteger(), 40);
+    ds->close();
+    EXPECT_EQ(spin.value(), 0);
 }
 
 }  // namespace
