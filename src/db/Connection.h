@@ -36,7 +36,8 @@ public:
     // Opens a session with PQconnectdbParams. Throws db::Error (08006) when it fails; the
     // message is libpq's, which names host and user but never the password.
     static std::unique_ptr<Connection> open(const Keywords& keywords);
-    // Works on a session someone else owns; the destructor leaves it open.
+    // Works on a session someone else owns; the destructor leaves it open. Texts travel as
+    // UTF-8: the owner's session must use client_encoding UTF8 (the host stand-in's does).
     static std::unique_ptr<Connection> adopt(PGconn* handle);
 
     ~Connection();
