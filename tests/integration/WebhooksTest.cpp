@@ -121,6 +121,29 @@ TEST_F(WebhooksTest, TwoStandardGroupsSubtractTheStandardTotalOnce) {
     EXPECT_EQ(produtos[4].dump(), R"({"produto":2004,"quantidade":1,"peso":221,"almoxarifado":22,"id_processo":null})");
 }
 
+TEST_F(WebhooksTest, TwoComplementaryGroupsShareWhatIsLeft) {
+    // A second complementary group (Costela 3%) fed by the Dianteiro: T = S = 35 + 17.5 + 10.5 = 63,
+    // each "D" row = (350 - 48.5 - 63) / 2 = 119.25.
+    sql("set session_replication_role = replica;"
+        "insert into tavix_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
+        "codigo_almoxarifado, id_grupo) values (209, '2009', 'Costela', 2009, 22, 904);"
+        "insert into tavix_pcp.grupo (id_grupo, codigo_grupo, descricao, id_familia, sequencial_produto, "
+        "apuracao_rendimento, rendimento_padrao) values (904, 'COS', 'Costela', 7, 209, 'D', 3);"
+        "insert into tavix_pcp.grupo_materia_prima (id_grupo, sequencial_produto) values (904, 102);"
+        "set session_replication_role = origin");
+    auto produtos = json::parse(documento("500"))["dados"]["produtos"];
+    sql("set session_replication_role = replica; delete from tavix_pcp.grupo_materia_prima where id_grupo = 904;"
+        "delete from tavix_ven.produto where sequencial_produto = 209; delete from tavix_pcp.grupo where id_grupo = "
+        "904;"
+        "set session_replication_role = origin");
+    ASSERT_EQ(produtos.size(), 6u);
+    EXPECT_EQ(produtos[2].dump(), R"({"produto":2003,"quantidade":2,"peso":35,"almoxarifado":21,"id_processo":null})");
+    EXPECT_EQ(produtos[3].dump(),
+              R"({"produto":2004,"quantidade":1,"peso":119.25,"almoxarifado":22,"id_processo":null})");
+    EXPECT_EQ(produtos[4].dump(),
+              R"({"produto":2009,"quantidade":1,"peso":119.25,"almoxarifado":22,"id_processo":null})");
+}
+
 TEST_F(WebhooksTest, WithoutAWeighedProductInAYieldGroupNoYieldProductIsSent) {
     sql("set session_replication_role = replica;"
         "update tavix_pcp.grupo_materia_prima set id_grupo = id_grupo + 100 where id_grupo in (900, 901);"
