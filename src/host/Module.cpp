@@ -14,6 +14,9 @@
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
 #include "framework/core/Guard.h"
+#include "framework/core/Messages.h"
+#include "framework/errors/TF_Erro.h"
+#include "framework/report/ReportEnvironment.h"
 
 QDialog* F_PesquisaGlobal = nullptr;
 QDialog* F_PesquisaGlobal2 = nullptr;
@@ -64,7 +67,21 @@ bool Module::startUp() {
         F_PesquisaGlobal2 = r.pesquisaGlobal2.get();
         F_PesquisaGlobal5 = r.pesquisaGlobal5.get();
         F_PesquisaGlobal5Report = r.pesquisaGlobal5Report.get();
+        r.erro = std::make_unique<TF_Erro>();
         F_Erro = r.erro.get();
+        // The printed pieces and the error dialog reach the session through this.
+        fw::ReportEnvironment env;
+        env.connection = []() -> db::Connection* {
+            try {
+                return DataModule_Library ? &dataBase() : nullptr;
+            } catch (...) {
+                return nullptr;
+            }
+        };
+        env.companyLogo = [] { return GetCompanyLogo(); };
+        env.currentCompanyName = [] { return GetCompanyName(GetCurrentCompany().toDouble()); };
+        env.serverDateTime = [] { return GetServerDateTime(); };
+        fw::setReportEnvironment(std::move(env));
         r.dataModule = std::make_unique<TDataModule_Library>();
         DataModule_Library = r.dataModule.get();
         // Dates the module turns into text read "dd/mm/yyyy", whatever the workstation's locale.
@@ -84,7 +101,12 @@ bool Module::ownsApplication() { return rt().ownApp != nullptr; }
 void Module::DBSync(PGconn* handle) {
     // From here on, every error that reaches the module's event loop is shown
     // by the error dialog (a plain error box until that dialog exists).
-    fw::setErrorHandler({});
+    fw::setErrorHandler([](const std::exception_ptr& error) {
+        if (auto* dialog = qobject_cast<TF_Erro*>(F_Erro))
+            dialog->Translate(error);
+        else
+            fw::Messages::error(fw::errorText(error));
+    });
     auto& db = DataModule_Library->Database1;
     db.close();
     db.adopt(handle);
@@ -125,6 +147,7 @@ void Module::LibExit() {
     DataModule_Library = nullptr;
     r.dataModule.reset();
     fw::setErrorHandler({});
+    fw::setReportEnvironment({});
     r.ownApp.reset();
     r.started = false;
 }

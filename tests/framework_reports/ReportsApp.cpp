@@ -1,0 +1,63 @@
+#include "ReportsApp.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+
+#include "TestDatabase.h"
+
+namespace rpttest {
+namespace {
+
+class AppEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { app_.reset(); }
+    QApplication& get() {
+        if (!app_) {
+            app_ = std::make_unique<QApplication>(argc_, argv_);
+            // As the module sets it when it starts: Brazilian separators and dates.
+            QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        }
+        return *app_;
+    }
+
+private:
+    int argc_ = 1;
+    char name_[32] = "framework_reports_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+AppEnvironment* environment() {
+    static AppEnvironment* env =
+        static_cast<AppEnvironment*>(::testing::AddGlobalTestEnvironment(std::make_unique<AppEnvironment>().release()));
+    return env;
+}
+
+[[maybe_unused]] const bool registered = (environment(), true);
+
+}  // namespace
+
+QApplication& app() { return environment()->get(); }
+
+std::unique_ptr<db::Connection> connectPlanner() {
+    auto& tdb = testsupport::TestDatabase::instance();
+    auto conn = db::Connection::open(tdb.params("PLANEJADOR", testsupport::passwordOf("PLANEJADOR")));
+    conn->exec(QStringLiteral("set role \"TAVIX_USER\""));
+    return conn;
+}
+
+QString outputDir() {
+    const QString dir = QDir::current().absoluteFilePath(QStringLiteral("framework_reports_output"));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString pdfText(const QString& pdfFile) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace rpttest
