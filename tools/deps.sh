@@ -10,7 +10,7 @@ PACKAGES=(
   libgl-dev fonts-dejavu-core
   libcurl4-openssl-dev nlohmann-json3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  poppler-utils
+  poppler-utils python3-xlrd
 )
 
 missing=()
