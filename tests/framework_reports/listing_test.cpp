@@ -174,6 +174,8 @@ protected:
     std::unique_ptr<db::DataSet> ds;
     std::unique_ptr<fw::DataSource> src;
     std::unique_ptr<fw::DataSetModel> model;
+    // The application object must exist before the view.
+    bool appReady_ = (rpttest::app(), true);
     QTableView view;
 };
 
