@@ -30,12 +30,12 @@ struct Column {
 };
 // Report columns (report units); the description takes the rest of the line.
 constexpr Column kColumns[] = {
-    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), 0, 50},
-    {"DATA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), 55, 70},
-    {"CHAVE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), 130, 90},
-    {"ESPECIE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"), 225, 60},
-    {"DOCUMENTO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"), 290, 90},
-    {"DESCRICAO_ERRO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição"), 385, 333},
+    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), 0, 55},
+    {"DATA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), 60, 100},
+    {"CHAVE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), 165, 80},
+    {"ESPECIE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"), 250, 50},
+    {"DOCUMENTO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"), 305, 80},
+    {"DESCRICAO_ERRO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição"), 390, 328},
 };
 
 Element label(const QString& name, const QString& text, QRectF rect, int points = 8, bool bold = false,
@@ -135,10 +135,10 @@ void TF_ProcessarContabilizacaoInconsistencia::buildReport() {
     r.pageHeader.height = 74;
     r.pageHeader.elements = {
         label(QStringLiteral("ppTitulo"), r.title, QRectF(0, 0, width, 26), 14, true, Qt::AlignCenter),
-        label(QStringLiteral("ppLbEmpresaCaption"), tr("Empresa:"), QRectF(0, 32, 60, 16), 9, true),
-        label(QStringLiteral("pplbEmpresa"), QString(), QRectF(62, 32, 400, 16), 9),
-        label(QStringLiteral("ppLbPeriodoCaption"), tr("Período:"), QRectF(0, 50, 60, 16), 9, true),
-        label(QStringLiteral("pplbPeriodo"), QString(), QRectF(62, 50, 400, 16), 9),
+        label(QStringLiteral("ppLbEmpresaCaption"), tr("Empresa:"), QRectF(0, 32, 70, 16), 9, true),
+        label(QStringLiteral("pplbEmpresa"), QString(), QRectF(72, 32, 500, 16), 9),
+        label(QStringLiteral("ppLbPeriodoCaption"), tr("Período:"), QRectF(0, 50, 70, 16), 9, true),
+        label(QStringLiteral("pplbPeriodo"), QString(), QRectF(72, 50, 500, 16), 9),
     };
     Element line;
     line.kind = ElementKind::Line;
