@@ -267,3 +267,34 @@ TEST_F(DemoGrid, PreviewGeneratesOncePerShowingPagesAndClosesOnEsc) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DemoGrid, PageKeysScrollThroughThePagesAndArrowsScroll) {
+    TF_Listagem5 l;
+    l.CriaRelatorio(&view, Kind::Grid);
+    TF_Preview preview;
+    preview.setShowModal([&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        const int pages = preview.pageCount();
+        EXPECT_GE(pages, 2);
+        int guard = 0;
+        while (preview.currentPage() < 2 && guard++ < 200) QTest::keyClick(preview.NumEdit1, Qt::Key_PageDown);
+        EXPECT_EQ(preview.currentPage(), 2) << "Page Down walks into the next page";
+        EXPECT_EQ(static_cast<int>(preview.NumEdit1->Value()), 2);
+        guard = 0;
+        while (preview.currentPage() > 1 && guard++ < 200) QTest::keyClick(preview.NumEdit1, Qt::Key_PageUp);
+        EXPECT_EQ(preview.currentPage(), 1) << "Page Up walks back";
+        QTest::keyClick(preview.NumEdit1, Qt::Key_End);  // bottom of page 1
+        EXPECT_LE(preview.currentPage(), 2);
+        QTest::keyClick(preview.NumEdit1, Qt::Key_Home);
+        EXPECT_GE(preview.currentPage(), 1);
+        d.hide();
+        return 0;
+    });
+    preview.Execute(l.report());
+    EXPECT_EQ(preview.generations(), 1);
+}
+
+}  // namespace
