@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "HttpClient.h"
-#include "SessionParams.h"
+#include "db/SessionParams.h"
 #include "TOrdem_Producao.h"
 #include "TReclassificacao.h"
 #include "WebhookSupport.h"
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
 
         // The integration session logs in as the same user; libpq finds the
         // password where it found it for the first one.
-        integration::SessionParams params;
+        db::SessionParams params;
         params.set("SERVER NAME", serverNameOf(shared->handle()));
         params.set("USER NAME", PQuser(shared->handle()));
         params.set("DEFAULT COMPANY", opt.company);

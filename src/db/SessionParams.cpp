@@ -2,11 +2,12 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <stdexcept>
 
-namespace integration {
+namespace db {
 namespace {
 
 bool equalNoCase(std::string_view a, std::string_view b) {
@@ -61,13 +62,16 @@ std::vector<std::pair<std::string, std::string>> SessionParams::keywords(std::st
     const std::string server = trim(value("SERVER NAME"));
     if (!server.empty()) {
         char* err = nullptr;
-        PQconninfoOption* opts = PQconninfoParse(server.c_str(), &err);
-        if (!opts) {
+        const bool plainName = server.find('=') == std::string::npos && server.find("://") == std::string::npos;
+        PQconninfoOption* opts = plainName ? nullptr : PQconninfoParse(server.c_str(), &err);
+        if (plainName) {
+            out.emplace_back("dbname", server);
+        } else if (!opts) {
             if (err) PQfreemem(err);
             throw std::runtime_error("SERVER NAME da conexão não é uma conexão válida");
         }
         std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> guard(opts, &PQconninfoFree);
-        for (auto* o = opts; o->keyword; ++o) {
+        for (auto* o = opts; o && o->keyword; ++o) {
             if (!o->val) continue;
             const std::string_view k = o->keyword;
             // The login is the shared connection's, never one smuggled into the server name.
@@ -81,6 +85,41 @@ std::vector<std::pair<std::string, std::string>> SessionParams::keywords(std::st
     return out;
 }
 
+bool SessionParams::contains(std::string_view name) const {
+    for (const auto& [n, v] : items_)
+        if (equalNoCase(n, name)) return true;
+    return false;
+}
+
+std::vector<std::string> SessionParams::lines() const {
+    std::vector<std::string> out;
+    out.reserve(items_.size());
+    for (const auto& [n, v] : items_) out.push_back(n + "=" + v);
+    return out;
+}
+
+std::string SessionParams::text() const {
+    std::string out;
+    for (const auto& l : lines()) {
+        if (!out.empty()) out += "\r\n";
+        out += l;
+    }
+    return out;
+}
+
+void SessionParams::clear() {
+    for (auto& [n, v] : items_) std::fill(v.begin(), v.end(), '\0');
+    items_.clear();
+}
+
+int SessionParams::language() const {
+    const std::string v = value("LANGUAGE");
+    int n = 0;
+    auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size()) return 1;
+    return n;
+}
+
 double SessionParams::defaultCompany() const {
     const std::string v = trim(value("DEFAULT COMPANY"));
     double d = 0;
@@ -89,4 +128,4 @@ double SessionParams::defaultCompany() const {
     return d;
 }
 
-}  // namespace integration
+}  // namespace db

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace integration {
+namespace db {
 
 class SessionParams {
 public:
@@ -17,18 +17,28 @@ public:
     void set(const std::string& name, const std::string& value);
     // Empty when absent.
     std::string value(std::string_view name) const;
+    bool contains(std::string_view name) const;
+    bool isEmpty() const { return items_.empty(); }
+    // "NAME=value" lines in the order they came, joined with CR LF by text().
+    std::vector<std::string> lines() const;
+    std::string text() const;
+    // Forgets everything, overwriting the values first (the list carries a password).
+    void clear();
 
-    // libpq keywords for a new session: "SERVER NAME" is a connection URI or
-    // key=value string without credentials; "USER NAME" and "PASSWORD" log in.
+    // libpq keywords for a new session: "SERVER NAME" is a connection URI, a
+    // key=value string without credentials or a plain database name; "USER NAME"
+    // and "PASSWORD" log in.
     // Throws std::runtime_error when SERVER NAME cannot be read (the message
     // does not repeat it: it could hold a password someone put there).
     std::vector<std::pair<std::string, std::string>> keywords(std::string_view applicationName) const;
 
     // DEFAULT COMPANY as a number; 1 when missing or not a number.
     double defaultCompany() const;
+    // LANGUAGE as an integer; 1 when missing or not a number.
+    int language() const;
 
 private:
     std::vector<std::pair<std::string, std::string>> items_;
 };
 
-}  // namespace integration
+}  // namespace db

@@ -26,7 +26,7 @@ void TDataModule_Library::Database1AfterConnect(db::Connection& sender) {
     sender.exec(sender.dialect().callProcedure(QStringLiteral("TAVIX.SET_NLS_PARAMETERS"), {}));
     sender.exec(
         sender.dialect().callProcedure(QStringLiteral("TAVIX.PKG_TAVIX.SET_EMPRESA"), {QStringLiteral("empresa")}),
-        {{QStringLiteral("empresa"), host::defaultCompanyOf(Database1.params())}});
+        {{QStringLiteral("empresa"), Database1.params().defaultCompany()}});
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {

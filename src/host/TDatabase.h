@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "ParamList.h"
 #include "db/Connection.h"
+#include "db/SessionParams.h"
 
 namespace host {
 
@@ -25,9 +25,9 @@ public:
     State state() const { return state_; }
     bool connected() const { return conn_ != nullptr; }
 
-    ParamList& params() { return params_; }
-    const ParamList& params() const { return params_; }
-    void setParams(ParamList params);
+    db::SessionParams& params() { return params_; }
+    const db::SessionParams& params() const { return params_; }
+    void setParams(db::SessionParams params);
 
     // The session; opens one of its own from the parameter list when none is held.
     db::Connection& connection();
@@ -41,12 +41,8 @@ public:
 
 private:
     std::unique_ptr<db::Connection> conn_;
-    ParamList params_;
+    db::SessionParams params_;
     State state_ = State::NotConnected;
 };
-
-// libpq keyword/value pairs for a parameter list: SERVER NAME (a libpq
-// database name or postgresql:// URI without credentials), USER NAME, PASSWORD.
-db::Connection::Keywords connectKeywords(const ParamList& params);
 
 }  // namespace host

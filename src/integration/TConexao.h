@@ -25,10 +25,12 @@
 #include <string>
 
 #include "HttpClient.h"
-#include "SessionParams.h"
+#include "db/SessionParams.h"
 #include "db/Connection.h"
 
 namespace integration {
+
+using db::SessionParams;
 
 class IntegrationError : public std::runtime_error {
 public:

@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "HttpClient.h"
-#include "SessionParams.h"
+#include "db/SessionParams.h"
 #include "TConexao.h"
 
 namespace integration {
+
+using db::SessionParams;
 
 class TOrdem_Producao {
 public:

@@ -13,10 +13,12 @@
 #include <string>
 
 #include "HttpClient.h"
-#include "SessionParams.h"
+#include "db/SessionParams.h"
 #include "TConexao.h"
 
 namespace integration {
+
+using db::SessionParams;
 
 class TReclassificacao {
 public:

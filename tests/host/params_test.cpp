@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 
 #include "GridLocalizer.h"
-#include "ParamList.h"
 #include "ShowSchedulingForm.h"
+#include "db/SessionParams.h"
 
-using host::ParamList;
+using db::SessionParams;
 
-TEST(ParamList, LanguageAndCompanyFallBackToOne) {
+TEST(SessionParams, LanguageAndCompanyFallBackToOne) {
     struct Case {
         const char* text;
         int language;
@@ -24,17 +24,33 @@ TEST(ParamList, LanguageAndCompanyFallBackToOne) {
         {"LANGUAGE=9", 9, 1},                       // passed on as it is
     };
     for (const auto& c : cases) {
-        auto p = ParamList::fromText(QString::fromUtf8(c.text));
-        EXPECT_EQ(host::languageOf(p), c.language) << c.text;
-        EXPECT_EQ(host::defaultCompanyOf(p), c.company) << c.text;
+        auto p = SessionParams::fromText(c.text);
+        EXPECT_EQ(p.language(), c.language) << c.text;
+        EXPECT_EQ(p.defaultCompany(), c.company) << c.text;
     }
 }
 
-TEST(ParamList, KeepsLinesAndValuesWithEqualsSigns) {
-    auto p = ParamList::fromText(QStringLiteral("SERVER NAME=postgresql:///x?host=/a&port=1\r\nPASSWORD=a=b"));
-    EXPECT_EQ(p.value(QStringLiteral("PASSWORD")), QStringLiteral("a=b"));
-    EXPECT_EQ(p.lines().size(), 2);
-    EXPECT_EQ(p.text(), QStringLiteral("SERVER NAME=postgresql:///x?host=/a&port=1\r\nPASSWORD=a=b"));
+TEST(SessionParams, KeepsLinesAndTakesOnlyWhereToConnectFromTheServerName) {
+    auto p = SessionParams::fromText(
+        "SERVER NAME=postgresql://intruso:x@/erp?host=/a&port=1\r\nUSER NAME=PLANEJADOR\r\nPASSWORD=a=b");
+    EXPECT_EQ(p.value("PASSWORD"), "a=b");
+    EXPECT_EQ(p.lines().size(), 3u);
+    EXPECT_EQ(p.text(),
+              "SERVER NAME=postgresql://intruso:x@/erp?host=/a&port=1\r\nUSER NAME=PLANEJADOR\r\nPASSWORD=a=b");
+    const auto k = p.keywords("planning");
+    auto find = [&](const char* key) {
+        std::vector<std::string> v;
+        for (const auto& [n, val] : k)
+            if (n == key) v.push_back(val);
+        return v;
+    };
+    EXPECT_EQ(find("user"), std::vector<std::string>{"PLANEJADOR"});
+    EXPECT_EQ(find("password"), std::vector<std::string>{"a=b"});
+    EXPECT_EQ(find("host"), std::vector<std::string>{"/a"});
+    EXPECT_EQ(find("dbname"), std::vector<std::string>{"erp"});
+    // A plain database name is a server name too.
+    EXPECT_EQ(SessionParams::fromText("SERVER NAME=erp_demo").keywords("x").front(),
+              (std::pair<std::string, std::string>{"dbname", "erp_demo"}));
 }
 
 TEST(Clock, ThreeHoursExactlyAgreeOneSecondMoreDoesNot) {

@@ -30,8 +30,7 @@ TEST_F(Session, HandshakeReadsRowsInOrderStripsEveryPrefixAndDeletesThem) {
                                            {QStringLiteral("OTHER"), QStringLiteral("kept"), 4}});
     host::Module::DBSync(conn.get());
     auto& db = DataModule_Library->Database1;
-    EXPECT_EQ(db.params().lines(),
-              (QStringList{QStringLiteral("LANGUAGE=2"), QStringLiteral("USER NAME=x"), QStringLiteral("AB=v")}));
+    EXPECT_EQ(db.params().lines(), (std::vector<std::string>{"LANGUAGE=2", "USER NAME=x", "AB=v"}));
     EXPECT_EQ(db.state(), host::TDatabase::State::HoldingHostHandle);
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 2);
     // Gone from the host's session; the row without the prefix stays.
@@ -63,9 +62,9 @@ TEST(OwnConnection, AfterConnectSetsRoleSettingsAndCompany) {
         int expected;
     } cases[] = {{"2", 2}, {"letters", 1}, {"", 1}};
     for (const auto& c : cases) {
-        host::ParamList params;
+        db::SessionParams params;
         for (const auto& r : standardRows("PLANEJADOR", QStringLiteral("1"), QString::fromUtf8(c.company)))
-            params.setValue(r.name.mid(5), r.value);
+            params.set(r.name.mid(5).toStdString(), r.value.toStdString());
         TDataModule_Library module(nullptr, QStringLiteral("/nonexistent/traducaodevexpress.ini"));
         module.Database1.setParams(params);
         auto& conn = module.database(QStringLiteral("dAtA_bAsE"));

@@ -35,9 +35,9 @@ void IntegrationFixture::TearDown() {
     server.reset();
 }
 
-integration::SessionParams IntegrationFixture::sessionParams() const {
+db::SessionParams IntegrationFixture::sessionParams() const {
     auto cl = cluster();
-    integration::SessionParams p;
+    db::SessionParams p;
     p.set("SERVER NAME", "postgresql:///" + TestDatabase::instance().name() + "?host=" + cl.host + "&port=" + cl.port);
     p.set("USER NAME", "PLANEJADOR");
     p.set("PASSWORD", passwordOf("PLANEJADOR"));

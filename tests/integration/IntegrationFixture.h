@@ -10,7 +10,7 @@
 
 #include "FakeErpServer.h"
 #include "HttpClient.h"
-#include "SessionParams.h"
+#include "db/SessionParams.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
 
@@ -23,7 +23,7 @@ protected:
 
     // Short timeouts: a server that never answers costs the suite one second.
     static integration::HttpSettings testHttp();
-    integration::SessionParams sessionParams() const;
+    db::SessionParams sessionParams() const;
     // Registers API 1 "BrevantoWebhooks" with the server's URL (trailing "/"
     // included) and the resources OrdemProducao (service "webhook/ordem-producao")
     // and Reclassificacao (service "webhook/reclassificacao").
