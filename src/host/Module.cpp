@@ -17,6 +17,7 @@
 #include "framework/core/Messages.h"
 #include "framework/errors/TF_Erro.h"
 #include "framework/report/ReportEnvironment.h"
+#include "lookup/TF_PesquisaGlobal5.h"
 
 QDialog* F_PesquisaGlobal = nullptr;
 QDialog* F_PesquisaGlobal2 = nullptr;
@@ -63,6 +64,14 @@ bool Module::startUp() {
         }
         // The four lookup dialogs and the error dialog come first; their classes
         // attach themselves here as they are built. Then the data module.
+        // The lookups reach "Data_Base" when they open, after DBSync has handed the session over.
+        const TF_PesquisaGlobal5::ConnectionProvider dataBaseOf = []() -> db::Connection* {
+            return DataModule_Library ? &dataBase() : nullptr;
+        };
+        r.pesquisaGlobal = std::make_unique<TF_PesquisaGlobal>(dataBaseOf);
+        r.pesquisaGlobal2 = std::make_unique<TF_PesquisaGlobal2>(dataBaseOf);
+        r.pesquisaGlobal5 = std::make_unique<TF_PesquisaGlobal5>(dataBaseOf);
+        r.pesquisaGlobal5Report = std::make_unique<TF_PesquisaGlobal5Report>(dataBaseOf);
         F_PesquisaGlobal = r.pesquisaGlobal.get();
         F_PesquisaGlobal2 = r.pesquisaGlobal2.get();
         F_PesquisaGlobal5 = r.pesquisaGlobal5.get();
@@ -112,9 +121,9 @@ void Module::DBSync(PGconn* handle) {
     db.adopt(handle);
     const QString text = ReadHostSessionParams();
     db.close();  // lets go of the handle without closing the host's session
-    db.setParams(db::SessionParams::fromText(text.toStdString()));
+    db.setParams(ParamList::fromText(text));
     db.adopt(handle);
-    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(db.params().language());
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(languageOf(db.params()));
 }
 
 void Module::Ex_F_ProgramacaoOrdemProducao(bool modal) {
