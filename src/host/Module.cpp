@@ -121,9 +121,9 @@ void Module::DBSync(PGconn* handle) {
     db.adopt(handle);
     const QString text = ReadHostSessionParams();
     db.close();  // lets go of the handle without closing the host's session
-    db.setParams(ParamList::fromText(text));
+    db.setParams(db::SessionParams::fromText(text.toStdString()));
     db.adopt(handle);
-    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(languageOf(db.params()));
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(db.params().language());
 }
 
 void Module::Ex_F_ProgramacaoOrdemProducao(bool modal) {
