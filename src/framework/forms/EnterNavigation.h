@@ -1,0 +1,32 @@
+#pragma once
+// The Enter key moves on, as planners are used to: outside a grid it moves the focus to
+// the next control; in a grid it moves to the next column (from the last back to the
+// first); in a multi-line text it breaks the line when memos are left alone.
+//
+// Installed on the application for one window (key preview): it sees the key before the
+// focused control does, and only for controls of that window.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace fw {
+
+class EnterNavigation : public QObject {
+    Q_OBJECT
+public:
+    // Owned by `window`.
+    EnterNavigation(QWidget* window, bool leaveMemos);
+
+    // The handling of one Enter for `focused`; true when the key was used.
+    bool handleEnter(QWidget* focused);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> window_;
+    bool leaveMemos_;
+};
+
+}  // namespace fw

@@ -1,0 +1,68 @@
+#pragma once
+// Sessions of the demo users on the suite's database, and the fixture table of cuts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "QtApp.h"
+#include "TestDatabase.h"
+#include "db/Connection.h"
+
+namespace formstest {
+
+inline std::unique_ptr<db::Connection> session(const std::string& user = "PLANEJADOR") {
+    auto& tdb = testsupport::TestDatabase::instance();
+    auto c = db::Connection::open(tdb.params(user, testsupport::passwordOf(user)));
+    c->exec("set role \"TAVIX_USER\"");
+    c->exec("call tavix.set_nls_parameters()");
+    c->exec("call pkg_tavix.set_empresa(1)");
+    return c;
+}
+
+// A fresh table of cuts: 1 Picanha, 2 Alcatra, 3 Contra-filé d'ouro, 4 Maminha (no weight).
+inline void resetCuts() {
+    auto su = testsupport::TestDatabase::instance().connectSuper();
+    testsupport::exec(su.get(),
+                      "drop table if exists tavix_pcp.h7_corte;"
+                      "create table tavix_pcp.h7_corte (id_corte numeric primary key, descricao varchar(40) not null "
+                      "check (descricao <> 'PROIBIDO'), peso numeric, data_corte timestamp(0));"
+                      "grant all on tavix_pcp.h7_corte to \"TAVIX_USER\";"
+                      "insert into tavix_pcp.h7_corte values "
+                      "(1, 'Picanha', 10.5, '2024-05-01 08:00'), (2, 'Alcatra', 20, '2024-05-31 17:30'),"
+                      "(3, 'Contra-filé d''ouro', 30, '2024-06-01 00:00'), (4, 'Maminha', null, '2024-04-30 23:59')");
+}
+
+inline std::string superScalar(const std::string& sql) {
+    auto su = testsupport::TestDatabase::instance().connectSuper();
+    return testsupport::scalar(su.get(), sql);
+}
+
+// Runs `act` on the active modal window once it is active; closes it after a while when
+// `act` left it open, so that a failing test cannot hang the suite.
+inline void whenModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            ADD_FAILURE() << "no modal window";
+            return;
+        }
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w);
+        QPointer<QWidget> guard(w);
+        act(w);
+        QTimer::singleShot(5000, w, [guard] {
+            if (guard && guard->isVisible()) {
+                ADD_FAILURE() << "the modal window was left open";
+                if (auto* d = qobject_cast<QDialog*>(guard.data())) d->QDialog::done(QDialog::Rejected);
+            }
+        });
+    });
+}
+
+}  // namespace formstest
