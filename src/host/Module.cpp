@@ -16,6 +16,7 @@
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 #include "framework/errors/TF_Erro.h"
+#include "framework/forms/TF_EntryGrid5.h"
 #include "framework/report/ReportEnvironment.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
@@ -68,6 +69,8 @@ bool Module::startUp() {
         const TF_PesquisaGlobal5::ConnectionProvider dataBaseOf = []() -> db::Connection* {
             return DataModule_Library ? &dataBase() : nullptr;
         };
+        // Creating any browse screen turns the audit log on.
+        TF_EntryGrid5::setCreationHook([] { SetAuditFlag(true); });
         r.pesquisaGlobal = std::make_unique<TF_PesquisaGlobal>(dataBaseOf);
         r.pesquisaGlobal2 = std::make_unique<TF_PesquisaGlobal2>(dataBaseOf);
         r.pesquisaGlobal5 = std::make_unique<TF_PesquisaGlobal5>(dataBaseOf);
