@@ -343,12 +343,14 @@ void TF_PesquisaGlobal5::B_LocalizaClick() {
         found = Query.recordCount();
     }
     if (found == 1) {
-        B_OK->click();
+        searchFoundOne();
     } else if (found > 1) {
         Query.first();
         DBGrid1->setCurrentIndex(model_->index(0, 0));
     }
 }
+
+void TF_PesquisaGlobal5::searchFoundOne() { B_OK->click(); }
 
 void TF_PesquisaGlobal5::DBGrid1TitleClick(int column) {
     const int f = model_->fieldOfColumn(column);

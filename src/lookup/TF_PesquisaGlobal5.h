@@ -76,6 +76,8 @@ protected:
     virtual void QueryAfterOpen();
     // Runs before a search reopens the query (the multiple selection keeps its marks here).
     virtual void beforeSearch() {}
+    // A search found exactly one row: it is chosen at once.
+    virtual void searchFoundOne();
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,31 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLocale>
 #include <QDialog>
+#include <QLocale>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "QtTestApp.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
 
 namespace lookuptest {
 
-inline QApplication& app() {
-    static int argc = 1;
-    static char name[] = "lookup_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    static const bool localeSet = [] {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        return true;
-    }();
-    (void)localeSet;
-    return a;
-}
+inline QApplication& app() { return testsupport::qtApp(); }
 
 inline std::unique_ptr<db::Connection> plannerSession(const std::string& user = "PLANEJADOR") {
     auto& tdb = testsupport::TestDatabase::instance();
