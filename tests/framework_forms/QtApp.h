@@ -6,22 +6,13 @@
 #include <QString>
 #include <ostream>
 
+#include "QtTestApp.h"
+
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace formstest {
 
-inline QApplication& app() {
-    static int argc = 1;
-    static char name[] = "framework_forms_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    static const bool localeSet = [] {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        return true;
-    }();
-    (void)localeSet;
-    return a;
-}
+inline QApplication& app() { return testsupport::qtApp(); }
 
 }  // namespace formstest

@@ -1,0 +1,32 @@
+#include "QtTestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <memory>
+
+namespace testsupport {
+namespace {
+
+int argc = 1;
+char name[] = "planning-tests";
+char* argv[] = {name, nullptr};
+std::unique_ptr<QApplication> instance;
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { instance.reset(); }
+};
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+QApplication& qtApp() {
+    if (!instance) {
+        instance = std::make_unique<QApplication>(argc, argv);
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    }
+    return *instance;
+}
+
+}  // namespace testsupport
