@@ -45,13 +45,12 @@ void TFilter5::changeEvent(QEvent* event) {
 }
 
 void TFilter5::SpeedButton2Click() {
+    // Completes the focused field and runs its exit check once (not again on a focus-out).
     fw::FieldBinder::completeFocusedEdit(this);
-    if (QWidget* f = focusWidget()) f->clearFocus();
     accept();
 }
 
 void TFilter5::SpeedButton1Click() {
     fw::FieldBinder::completeFocusedEdit(this);
-    if (QWidget* f = focusWidget()) f->clearFocus();
     reject();
 }
