@@ -26,7 +26,7 @@ const NumberFormat& numberFormat();
 bool isNullValue(const QVariant& v);
 
 // Date-times are wall-clock values (timestamp without time zone, as Oracle's DATE): they
-// carry the Qt::UTC spec so that no time zone rule (a daylight-saving gap at midnight)
+// carry the Qt::UTC time zone so that no time zone rule (a daylight-saving gap at midnight)
 // can shift or invalidate them. Compare them with values made the same way, or by date()
 // and time(); a widget's local QDateTime written into a field is re-stamped the same way.
 QDateTime wallClock(const QDate& d, const QTime& t);
