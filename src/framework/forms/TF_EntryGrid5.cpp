@@ -80,20 +80,10 @@ TF_EntryGrid5::TF_EntryGrid5(db::Connection* connection, QWidget* parent)
     Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
     auto* tp = new QVBoxLayout(Template_Panel1);
     tp->setContentsMargins(0, 0, 0, 0);
-    Panel_ToolBar = new QWidget(Template_Panel1);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->setAutoFillBackground(true);
-    QPalette pal = Panel_ToolBar->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    Panel_ToolBar->setPalette(pal);
-    auto* pl = new QVBoxLayout(Panel_ToolBar);
-    pl->setContentsMargins(2, 2, 2, 2);
-    ToolBar1 = new QWidget(Panel_ToolBar);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    auto* bar = new QHBoxLayout(ToolBar1);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(1);
-    pl->addWidget(ToolBar1);
+    const auto toolBar = fw::toolBarPanel(Template_Panel1);
+    Panel_ToolBar = toolBar.panel;
+    ToolBar1 = toolBar.toolBar;
+    auto* bar = toolBar.bar;
     tp->addWidget(Panel_ToolBar);
     root->addWidget(Template_Panel1);
 
