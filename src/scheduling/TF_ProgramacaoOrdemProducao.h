@@ -1,17 +1,134 @@
 #pragma once
-// "Programação de Produção": the scheduling screen the planners open every
-// morning. This is its shell; the order list, tabs and planner are built on it.
+// "Programação de Produção": the scheduling screen the planners open every morning.
+// One order list (MainTable) per selected production line, shown as a grid of generic
+// orders, as a calendar of programmed orders, or as the grid of industrialised orders.
+// The order editor is created with the screen and edits the current row of MainTable;
+// every check of an order row lives in MainTableBeforePost, whoever posts it.
 
-#include <QMainWindow>
+#include <QDate>
+#include <QList>
+#include <QStringList>
 
-class TF_ProgramacaoOrdemProducao : public QMainWindow {
+#include "TF_EntryGrid5.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class TF_ProgramacaoOrdemProducaoDetalhe;
+namespace fw {
+class DataSetModel;
+class DataSource;
+}  // namespace fw
+namespace planner {
+class TPlanner;
+}
+
+class TF_ProgramacaoOrdemProducao : public TF_EntryGrid5 {
     Q_OBJECT
 public:
+    // On the module's shared connection.
     explicit TF_ProgramacaoOrdemProducao(QWidget* parent = nullptr);
+    TF_ProgramacaoOrdemProducao(db::Connection* connection, QWidget* parent);
+    ~TF_ProgramacaoOrdemProducao() override;
+
+    // Handlers of the browse base.
+    void FormShow() override;
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_LocalizaClick() override;
+    void B_PrintClick() override;
+    void MainTableAfterOpen() override;
+    void MainTableAfterPost() override;
+
+    // Order-row events (installed on MainTable).
+    void MainTableAfterInsert();
+    void MainTableBeforePost();
+    void MainTableAfterScroll();
+    void DS_MainTableStateChange();
+
+    void SpeedButton1Click();
+    void DBLookupComboBox1CloseUp();
+    // Moves a programmed order (not a mother row) to another day and stores it.
+    void DBPlanner2ItemMove(int row, const QDateTime& target);
+    void ReposicionarCalendario();
+    // Caption of b_fechar for the current row ("&Fechar" until closing is built).
+    void AtualizaCaptionFechar();
+    // The selection list of the shift grid.
+    void EsvaziaSelecao();
+
+    // The selected line (current row of Q_Empresa): id, or 0 when the user has none.
+    double selectedLine() const;
+    QVariant selectedLineValue(const QString& field) const;
+    bool isMotherRow() const;
+
+    db::DataSet Q_Empresa;
+    db::DataSet Q_Parametros;
+    db::DataSet Q_Funcionario;
+
+    // Form state.
+    bool vAbrindoQuery = false;
+    bool alterou_tabela = false;
+    bool v_estoque_on_line = false;
+    bool AceitaMotivo = false;
+    // Ticked orders of the shift grid and the release caption each implies.
+    QList<int> selecaoIds;
+    QStringList selecaoCaptions;
+
+    TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
+
+    QComboBox* DBLookupComboBox1 = nullptr;
+    QToolButton* b_copiar = nullptr;
+    QToolButton* btnOPMae = nullptr;
+    QToolButton* B_Encerrar = nullptr;
+    QToolButton* B_Insumos = nullptr;
+    QToolButton* b_fechar = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* btnLiberarOP = nullptr;
+    QAction* Localiza1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabGenerica = nullptr;
+    QWidget* TabProgramada = nullptr;
+    QWidget* TabIndustrializados = nullptr;
+    QWidget* TabProducaoEncomenda = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QTableView* cxGrid1 = nullptr;
+    QDateEdit* cxDatePeriodo = nullptr;
+    planner::TPlanner* DBPlanner2 = nullptr;
+    QDateEdit* edtDataInicio = nullptr;
+    QDateEdit* edtDataFinal = nullptr;
+    QTableView* cxGrid2 = nullptr;
+    QToolButton* b_SelecionarTodos = nullptr;
+    QToolButton* b_DesmarcarTodos = nullptr;
+    QToolButton* b_InverterSelecao = nullptr;
+
+    // The order list's statement and its update statements (tests read them).
+    static QString mainTableSql();
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslateUi() override;
 
 private:
-    void retranslateUi();
+    void buildUi();
+    void installEvents();
+    void setPageVisible(QWidget* page, bool visible);
+    bool pageVisible(QWidget* page) const;
+    void reloadParametros(const QVariant& company);
+    void applyTabRules();
+    void storeMainTable();
+
+    fw::DataSource* DS_Empresa_ = nullptr;
+    fw::DataSetModel* genericModel_ = nullptr;
+    fw::DataSetModel* industrialModel_ = nullptr;
+    QVariant parametrosCompany_;
+    // Pages in their fixed order; hidden ones are taken out of the tab widget.
+    QList<QWidget*> pages_;
+    QStringList pageTitles_;
 };
