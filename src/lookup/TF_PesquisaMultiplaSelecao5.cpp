@@ -48,10 +48,7 @@ void TF_PesquisaMultiplaSelecao5::B_SelecionarTudoClick() {
     DBGrid1->selectAll();
 }
 
-void TF_PesquisaMultiplaSelecao5::beforeSearch() {
-    marksBeforeSearch_ = markedCount();
-    chosenBySearch_ = false;
-}
+void TF_PesquisaMultiplaSelecao5::beforeSearch() { chosenBySearch_ = false; }
 
 void TF_PesquisaMultiplaSelecao5::searchFoundOne() {
     chosenBySearch_ = true;
@@ -66,24 +63,25 @@ std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& SQL,
         ~Closer() { d->closeQuery(); }
     } closer{this};
     chosenBySearch_ = false;
-    marksBeforeSearch_ = 0;
     prepare(SQL, DefaultField, DefaultOperator, Style == pgWordSearchMultiplaSelecao, OrderField);
     DBGrid1->clearSelection();
     if (exec() != QDialog::Accepted) return std::nullopt;
     QStringList out;
     const int column = ResultField - 1;
-    // A search that chose its one row reopened the list: the marks the user had count.
-    const int marks = chosenBySearch_ ? marksBeforeSearch_ : markedCount();
-    if (marks == 1) {
+    // A search that found exactly one row closed the dialog on that row: the user asked for
+    // it, so it is the answer. The marks made before belonged to the list the search
+    // replaced, so they cannot be returned alongside it.
+    if (chosenBySearch_) {
         const QVariant v = currentValue(column);
-        out << (v.isValid() ? v.toString() : QString());
+        if (v.isValid()) out << (v.isNull() ? QString() : v.toString());
         return out;
     }
-    if (chosenBySearch_ || marks == 0) return out;
+    // The marked rows in the order of the list. One marked row is the row the user marked,
+    // even when a Ctrl+click that unmarked another left the cursor elsewhere.
+    if (markedCount() == 0 || column < 0 || column >= Query.fieldCount()) return out;
     QList<int> rows;
     for (const QModelIndex& i : DBGrid1->selectionModel()->selectedRows()) rows << i.row();
     std::sort(rows.begin(), rows.end());
-    if (column < 0 || column >= Query.fieldCount()) return out;
     for (int r : rows) {
         const QVariant v = Query.valueAt(r, column);
         out << (v.isValid() && !v.isNull() ? v.toString() : QString());

@@ -6,6 +6,8 @@
 //   TF_PesquisaMultiplaSelecao5 dlg(connectionProvider);
 //   std::optional<QStringList> ids = dlg.Open(sql, 1, 2, 3, pgWordSearchMultiplaSelecao, "");
 //   if (ids) for (const QString& id : *ids) ...   // nullopt: cancelled; empty: OK with nothing marked
+//
+// A search that finds exactly one row closes the dialog with that row as the answer.
 
 #include <QStringList>
 #include <optional>
@@ -34,6 +36,5 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    int marksBeforeSearch_ = 0;
     bool chosenBySearch_ = false;
 };

@@ -78,19 +78,53 @@ TEST_F(MultiplaSelecao, MarkedRowsComeBackInListOrder) {
     EXPECT_EQ(*ok, (QStringList{"2", "5"}));
 }
 
-TEST_F(MultiplaSelecao, ASearchFindingOneRowClosesWithTheMarksTheUserHad) {
-    whenModal([&](QWidget*) { search("compra"); });
-    auto none = dlg->Open(kProcedencias, 1, 2, 3, pgWordSearchMultiplaSelecao, "");
-    ASSERT_TRUE(none.has_value());
-    EXPECT_TRUE(none->isEmpty());
+// The one row a search finds is the answer, whether or not rows of the earlier list were
+// marked (those rows are gone from the list the search replaced).
+TEST_F(MultiplaSelecao, ASearchFindingOneRowClosesWithThatRow) {
+    struct Case {
+        const char* name;
+        QList<int> marksBefore;
+    };
+    for (const Case& c : {Case{"nothing marked", {}}, Case{"one row marked", {0}}, Case{"two rows marked", {0, 4}}}) {
+        SCOPED_TRACE(c.name);
+        whenModal([&](QWidget*) {
+            for (int row : c.marksBefore) mark(row);
+            search("compra");
+        });
+        auto one = dlg->Open(kProcedencias, 1, 2, 3, pgWordSearchMultiplaSelecao, "");
+        ASSERT_TRUE(one.has_value());
+        EXPECT_EQ(*one, (QStringList{"3"}));
+    }
+}
 
+TEST_F(MultiplaSelecao, ASearchWithSeveralRowsLeavesTheChoiceToTheUser) {
     whenModal([&](QWidget*) {
-        mark(0);
-        search("compra");
+        search("abate");  // three rows; the first is under the cursor
+        EXPECT_EQ(grid()->model()->rowCount(), 3);
+        QTest::keyClick(grid(), Qt::Key_Down);  // moving marks the row it reaches
+        click("B_OK");
     });
     auto one = dlg->Open(kProcedencias, 1, 2, 3, pgWordSearchMultiplaSelecao, "");
     ASSERT_TRUE(one.has_value());
-    EXPECT_EQ(*one, (QStringList{"3"})) << "the row under the cursor";
+    EXPECT_EQ(*one, (QStringList{"2"}));
+}
+
+TEST_F(MultiplaSelecao, OneMarkedRowIsReturnedEvenWhenTheCursorIsElsewhere) {
+    whenModal([&](QWidget*) {
+        auto* view = grid();
+        auto clickRow = [view](int row, Qt::KeyboardModifiers mods) {
+            const QRect r = view->visualRect(view->model()->index(row, 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, mods, r.center());
+        };
+        clickRow(1, Qt::NoModifier);
+        clickRow(3, Qt::ControlModifier);
+        clickRow(3, Qt::ControlModifier);  // unmarks row 3, which stays under the cursor
+        EXPECT_EQ(dlg->markedCount(), 1);
+        click("B_OK");
+    });
+    auto one = dlg->Open(kProcedencias, 1, 2, 3, pgWordSearchMultiplaSelecao, "");
+    ASSERT_TRUE(one.has_value());
+    EXPECT_EQ(*one, (QStringList{"2"}));
 }
 
 }  // namespace
