@@ -201,9 +201,9 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() { Query.afterOpen = nullptr; }
 
 void TF_PesquisaGlobal5::retranslateUi() {
     setWindowTitle(tr("Pesquisa "));
-    Label1->setText(tr("&Campo"));
+    Label1->setText(tr("C&ampo"));  // Alt+C is Cancela
     Label2->setText(tr("O&perador"));
-    Label3->setText(tr("&Texto a localizar"));
+    Label3->setText(tr("T&exto a localizar"));  // Alt+T is "Selecionar &Tudo"
     RadioMaiuscula->setText(tr("&Maiúsculas"));
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include "DemoScreen.h"
 #include "FormsSession.h"
+#include "Mnemonics.h"
 #include "framework/core/ScriptedMessages.h"
 #include "framework/forms/FilterSql.h"
 #include "framework/forms/TF_FiltroGlobal2.h"
+#include "framework/forms/TFilter5.h"
 
 namespace {
 
@@ -114,6 +119,77 @@ TEST_F(Filter, CancelLeavesTheListAndTheSavedCriteria) {
     filter({{"E", "descricao", "FINALIZADO", "ra", ""}}, false);
     EXPECT_EQ(ids(), (std::vector<int>{1}));
     EXPECT_EQ(s->Q_Criterio_Filtro2.fieldByName("operador").asString(), "INICIADO");
+}
+
+// A planner without a mouse: Insert adds a criterion and puts the focus on its column,
+// Tab walks to the operator and the value, Alt+O applies; Ctrl+Delete removes a criterion.
+TEST_F(Filter, TheKeyboardAloneAddsAppliesAndRemovesCriteria) {
+    auto key = [](QKeySequence seq) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        QTest::keySequence(f, seq);
+    };
+    auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    whenModal([&](QWidget* w) {
+        auto* d = static_cast<TF_FiltroGlobal2*>(w);
+        d->DBCtrlGrid1->setFocus();
+        key(Qt::Key_Insert);
+        EXPECT_EQ(d->Q_Criterio.state(), db::DataSetState::Insert);
+        EXPECT_EQ(QApplication::focusWidget(), d->DBComboBox1);
+        type("desc");
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d->DBComboBox2);
+        type("CONT");
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d->DBEdit1);
+        type("lcat");
+        key(QKeySequence(Qt::ALT | Qt::Key_O));
+    });
+    s->B_Filtro->click();
+    EXPECT_EQ(ids(), (std::vector<int>{2}));
+    ASSERT_EQ(savedCriteria(), 1);
+    EXPECT_EQ(s->Q_Criterio_Filtro2.fieldByName("campo").asString(), "descricao");
+    EXPECT_EQ(s->Q_Criterio_Filtro2.fieldByName("operador").asString(), "CONTENDO");
+
+    whenModal([&](QWidget* w) {
+        auto* d = static_cast<TF_FiltroGlobal2*>(w);
+        d->DBCtrlGrid1->setFocus();
+        EXPECT_EQ(d->Q_Criterio.recordCount(), 1);
+        key(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        EXPECT_EQ(d->Q_Criterio.recordCount(), 0) << "deleted without a question";
+        key(QKeySequence(Qt::ALT | Qt::Key_O));
+    });
+    s->B_Filtro->click();
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(savedCriteria(), 0);
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(Filter, CancelaIsAltCAndEscape) {
+    for (QKeySequence seq : {QKeySequence(Qt::ALT | Qt::Key_C), QKeySequence(Qt::Key_Escape)}) {
+        SCOPED_TRACE(seq.toString().toStdString());
+        whenModal([seq](QWidget* w) {
+            auto* d = static_cast<TF_FiltroGlobal2*>(w);
+            d->DBCtrlGrid1->setFocus();
+            QTest::keySequence(d->DBCtrlGrid1, QKeySequence(Qt::Key_Insert));
+            QTest::keySequence(QApplication::focusWidget(), seq);
+            // A mnemonic animates the click first.
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, 2000));
+        });
+        s->B_Filtro->click();
+        EXPECT_EQ(savedCriteria(), 0);
+        EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4}));
+    }
+}
+
+TEST_F(Filter, EveryAltKeyOfTheDialogsIsUnique) {
+    TF_FiltroGlobal2 filtro;
+    filtro.show();
+    EXPECT_TRUE(formstest::clashingMnemonics(&filtro).isEmpty())
+        << formstest::clashingMnemonics(&filtro).join("; ").toStdString();
+    TFilter5 okCancel;
+    okCancel.show();
+    EXPECT_TRUE(formstest::clashingMnemonics(&okCancel).isEmpty());
 }
 
 struct OpCase {

@@ -9,10 +9,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../framework_forms/Mnemonics.h"
 #include "LookupSession.h"
 #include "db/Error.h"
 #include "framework/core/ScriptedMessages.h"
 #include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaMultiplaSelecao5.h"
 
 namespace {
 
@@ -65,6 +67,16 @@ protected:
     fw::ScopedScriptedMessages messages;
     std::unique_ptr<TF_PesquisaGlobal5> dlg;
 };
+
+TEST_F(PesquisaGlobal5, EveryAltKeyIsUniqueInBothLookups) {
+    dlg->show();
+    EXPECT_TRUE(formstest::clashingMnemonics(dlg.get()).isEmpty())
+        << formstest::clashingMnemonics(dlg.get()).join("; ").toStdString();
+    TF_PesquisaMultiplaSelecao5 multi([] { return conn().get(); });
+    multi.show();
+    EXPECT_TRUE(formstest::clashingMnemonics(&multi).isEmpty())
+        << formstest::clashingMnemonics(&multi).join("; ").toStdString();
+}
 
 TEST_F(PesquisaGlobal5, ListsTheRowsUnderTheAliasesAndReturnsTheChosenValue) {
     QStringList titles, columns;

@@ -1,5 +1,6 @@
 #include "TF_FiltroGlobal2.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -137,19 +138,20 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     auto guard = [](auto fn) { return [fn] { fw::guarded(fn); }; };
     connect(B_OK, &QToolButton::clicked, this, guard([this] { B_OK1Click(); }));
     connect(B_Cancela, &QToolButton::clicked, this, guard([this] { B_Cancela1Click(); }));
-    connect(DBNavigator1Insert, &QToolButton::clicked, this, guard([this] {
-                Q_Criterio.checkBrowseMode();
-                Q_Criterio.append();
-                DBComboBox1->setFocus();
-            }));
-    // Deleting a criterion asks nothing.
-    connect(DBNavigator1Delete, &QToolButton::clicked, this, guard([this] {
-                if (Q_Criterio.isEditing() && Q_Criterio.state() == db::DataSetState::Insert)
-                    Q_Criterio.cancel();
-                else if (!Q_Criterio.isEmpty())
-                    Q_Criterio.deleteRecord();
-                updateValueEdits();
-            }));
+    InsereCriterio = new QAction(this);
+    InsereCriterio->setObjectName(QStringLiteral("InsereCriterio"));
+    InsereCriterio->setShortcut(Qt::Key_Insert);
+    InsereCriterio->setShortcutContext(Qt::WindowShortcut);
+    addAction(InsereCriterio);
+    ExcluiCriterio = new QAction(this);
+    ExcluiCriterio->setObjectName(QStringLiteral("ExcluiCriterio"));
+    ExcluiCriterio->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    ExcluiCriterio->setShortcutContext(Qt::WindowShortcut);
+    addAction(ExcluiCriterio);
+    connect(DBNavigator1Insert, &QToolButton::clicked, this, guard([this] { insertCriterion(); }));
+    connect(InsereCriterio, &QAction::triggered, this, guard([this] { insertCriterion(); }));
+    connect(DBNavigator1Delete, &QToolButton::clicked, this, guard([this] { deleteCriterion(); }));
+    connect(ExcluiCriterio, &QAction::triggered, this, guard([this] { deleteCriterion(); }));
     connect(DS_Criterio, &fw::DataSource::recordChanged, this, [this] { updateValueEdits(); });
     retranslateUi();
 }
@@ -160,17 +162,35 @@ TF_FiltroGlobal2::~TF_FiltroGlobal2() {
     if (db::Field* f = Q_Criterio.findField(QStringLiteral("operador"))) f->onChange = nullptr;
 }
 
+void TF_FiltroGlobal2::insertCriterion() {
+    Q_Criterio.checkBrowseMode();
+    Q_Criterio.append();
+    DBComboBox1->setFocus();
+}
+
+// Deleting a criterion asks nothing.
+void TF_FiltroGlobal2::deleteCriterion() {
+    if (Q_Criterio.isEditing() && Q_Criterio.state() == db::DataSetState::Insert)
+        Q_Criterio.cancel();
+    else if (!Q_Criterio.isEmpty())
+        Q_Criterio.deleteRecord();
+    updateValueEdits();
+}
+
 void TF_FiltroGlobal2::retranslateUi() {
     setWindowTitle(tr("Filtro"));
     Label5->setText(tr("Critério de Seleção"));
-    Label4->setText(tr("E/OU"));
-    Label1->setText(tr("&Campo"));
+    // Mnemonics that do not collide with OK (Alt+O) and Cancela (Alt+C).
+    Label4->setText(tr("&E/OU"));
+    Label1->setText(tr("C&ampo"));
     Label2->setText(tr("O&perador"));
     Label3->setText(tr("&Valor"));
     B_OK->setText(tr("&OK"));
     B_Cancela->setText(tr("&Cancela"));
-    DBNavigator1Insert->setToolTip(tr("Inserir critério"));
-    DBNavigator1Delete->setToolTip(tr("Excluir critério"));
+    DBNavigator1Insert->setToolTip(tr("Inserir critério (Insert)"));
+    DBNavigator1Delete->setToolTip(tr("Excluir critério (Ctrl+Delete)"));
+    InsereCriterio->setText(tr("Inserir critério"));
+    ExcluiCriterio->setText(tr("Excluir critério"));
     Q_Criterio.fieldByName(QStringLiteral("conector")).displayLabel = tr("E/OU");
     Q_Criterio.fieldByName(QStringLiteral("campo")).displayLabel = tr("Campo");
     Q_Criterio.fieldByName(QStringLiteral("operador")).displayLabel = tr("Operador");

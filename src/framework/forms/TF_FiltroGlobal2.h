@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class QAction;
+
 #include "db/DataSet.h"
 #include "db/Params.h"
 
@@ -53,6 +55,10 @@ public:
     QWidget* DBNavigator1 = nullptr;
     QToolButton* DBNavigator1Insert = nullptr;
     QToolButton* DBNavigator1Delete = nullptr;
+    // The navigator's keys, as in the module's grids: Insert adds a criterion, Ctrl+Delete
+    // removes the current one (inside a value edit Ctrl+Delete keeps deleting a word).
+    QAction* InsereCriterio = nullptr;
+    QAction* ExcluiCriterio = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -66,6 +72,8 @@ protected:
     void retranslateUi();
 
 private:
+    void insertCriterion();
+    void deleteCriterion();
     void updateValueEdits();
     fw::DataSource* DS_Criterio = nullptr;
     fw::DataSetModel* model_ = nullptr;
