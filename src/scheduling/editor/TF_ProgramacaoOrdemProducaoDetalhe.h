@@ -2,16 +2,36 @@
 // "Detalhes Programação de Produção": the modal editor of one production order. Its
 // header edits the current row of the scheduling screen's order list; the checks of
 // that row run in the screen's MainTableBeforePost.
+//
+// The editor is created once by its screen and shown for each new or changed order. What
+// it reads for one order (the line's settings, parameters, status, shifts) is opened at
+// show and closed when the window closes, so nothing of one order reaches the next.
 
+#include <QMap>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
-#include "TF_DetailGrid5.h"
+#include "OrderEditorRules.h"
+#include "db/DataSet.h"
+#include "framework/forms/TF_DetailGrid5.h"
 
-class QLineEdit;
-class QToolButton;
+class QCheckBox;
+class QDateEdit;
+class QFrame;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
 class TF_ProgramacaoOrdemProducao;
+namespace fw {
+class DataSource;
+class RadioGroupBinder;
+}  // namespace fw
 
 class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
@@ -23,13 +43,153 @@ public:
 
     TF_ProgramacaoOrdemProducao* mainScreen() const { return mainScreen_; }
 
+    // --- handlers of the record-editor base ---------------------------------------------
+    void FormShow() override;
+    void B_NovoClick() override;
+    void ExecutaOnExit() override;
+    void done(int result) override;
+
+    // --- rules other parts of the editor run ----------------------------------------------
+    // The situation rules (what the order's state lets the user change) followed by the
+    // reprocessing rules; run again after anything changes the order's state or release.
+    void HabilitaCampos();
+    // Tab visibility, order, captions and the active tab.
+    void AplicaLayoutAbas();
+    // Sets a shift column (TURNO1 ... TURNO4) on every item and raw material of an order.
+    void AtualizaTurnoItens(const QString& turno, int valor, double idTabelaPcp);
+    // What the current order allows (read by the tabs' commands).
+    const editor::OrderPermissions& permissions() const { return permissions_; }
+    // The tabs in the order they are shown.
+    QList<editor::Tab> visibleTabs() const;
+    QWidget* tabPage(editor::Tab tab) const { return pages_.value(tab); }
+
+    // --- header exits and lookups (run by focus changes, F3 and the buttons) ------------------
+    void DBEdit6Exit();                 // line
+    void DBEdit1Exit();                 // family
+    void AdrockDBDateTimeEdit1Exit();   // programming date
+    void cxDBRadioGroup1Exit();         // operation
+    void edtEntidadeTerceiraExit();     // outside processor
+    void DBEditRecepcaoProdiutoExit();  // reception
+    void b_linhaClick();
+    void b_familiaClick();
+    void b_entidadeTerceiraClick();
+    void b_pesquisarecepcaoClick();
+    void chkTurnoClick(int turno);
+    void CalculaPesos();
+
     // The order's state when it was last posted (the screen copies it in).
     QString situacao_atual;
 
+    // Editor state kept between events.
+    int v_versao_controle_estoque = 0;
+    QVariant vFormaEntradaPadrao;
+    bool habilitadoUE = false;
+    QString situacao_anterior;
+    double vid_linha_producao = 0;
+    bool alterou_Item = false;
+
+    // Datasets of the order being edited (open only while the window is).
+    db::DataSet Q_Linha;
+    db::DataSet Q_Parametros;
+    db::DataSet Q_ParametroMateriais;
+    db::DataSet Q_Status;
+    db::DataSet Q_TurnoProducao;
+
+    // Toolbar additions; their commands come with the ending, closing and release tabs.
+    QToolButton* B_Fechar = nullptr;
+    QToolButton* b_encerrarOpTendal = nullptr;
+    QToolButton* B_LiberarProgramacao = nullptr;
+
+    // Header.
+    QFrame* Panel1 = nullptr;
+    QLabel* DBText4 = nullptr;             // order number
+    QLabel* DBText6 = nullptr;             // opening date
+    QLabel* lblCor = nullptr;              // state colour
+    QLabel* DBText7 = nullptr;             // activity state
     QGroupBox* cxDBRadioGroup1 = nullptr;  // operation: "Produção", "Reprocesso", "Reclassificação"
-    QLineEdit* DBEdit6 = nullptr;          // production line
-    QToolButton* b_linha = nullptr;        // line lookup
+    QList<QRadioButton*> operacaoButtons;
+    QDateEdit* AdrockDBDateTimeEdit1 = nullptr;  // programming date
+    QLineEdit* DBEdit6 = nullptr;                // production line
+    QToolButton* b_linha = nullptr;              // line lookup
+    QLabel* DBText8 = nullptr;                   // line description
+    QLineEdit* DBEdit1 = nullptr;                // family code
+    QToolButton* b_familia = nullptr;
+    QLabel* DBText1 = nullptr;     // family description
+    QLineEdit* DBEdit4 = nullptr;  // description
+    QLabel* Label8 = nullptr;
+    QLineEdit* DBEdit5 = nullptr;  // priority
+    QLabel* Label13 = nullptr;
+    QPlainTextEdit* DBMemo1 = nullptr;  // reprocessing justification
+    QLabel* dbtEncerramento = nullptr;
+    QLabel* dbtFechamento = nullptr;
+    QLabel* dbtUserFechamento = nullptr;
+    QFrame* pnlLoteAbateEtiqueta = nullptr;
+    QCheckBox* DBCheckBoxObrigatorioLoteAbate = nullptr;
+    QFrame* pnlTurnoProducao = nullptr;
+    QCheckBox* chkTurno1 = nullptr;
+    QCheckBox* chkTurno2 = nullptr;
+    QCheckBox* chkTurno3 = nullptr;
+    QCheckBox* chkTurno4 = nullptr;
+    QFrame* pnlRecepcaoProdutos = nullptr;
+    QLineEdit* DBEditRecepcaoProdiuto = nullptr;
+    QToolButton* b_pesquisarecepcao = nullptr;
+    QLabel* DBTextRecepcaoProdutos = nullptr;
+    QFrame* pnlEntidadeTerceira = nullptr;
+    QLineEdit* edtEntidadeTerceira = nullptr;
+    QToolButton* b_entidadeTerceira = nullptr;
+    QLabel* DBTextEntidadeTerceira = nullptr;
+
+    // Tabs of the order's children.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabMixCorte = nullptr;
+    QWidget* TabMateriaPrima = nullptr;
+    QWidget* TabSobra = nullptr;
+    QWidget* TabItensProduzir = nullptr;
+    QWidget* TabEscalaAbate = nullptr;
+    QWidget* tbInsumos = nullptr;
+    QWidget* tbOutrosInsumosConjunto = nullptr;
+    QWidget* tbFechamento = nullptr;
+    QWidget* tb_BeneficiamentoEx = nullptr;
+
+protected:
+    void retranslateUi() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildUi();
+    void buildHeader(QWidget* parent);
+    void buildTabs(QWidget* parent);
+    QWidget* addTab(editor::Tab tab, const QStringList& columns, const char* gridName);
+    void bindHeader();
+
+    // Show steps.
+    void openOrderDataSets();
+    void closeOrderDataSets();
+    void CarregaOperacoes();
+    void AjustaCabecalho();
+    void AjustaTurnos();
+    void RegraLoteAbateEtiqueta();
+    void CorSituacao();
+    void CaptionsBotoes();
+    // Recomputes the tabs from the order and the line; `activate` also picks the active tab.
+    void applyTabs(bool activate);
+    void applyEditability();
+
+    // Order-row helpers (the row may not carry every column on every screen).
+    db::Field* field(const QString& name) const;
+    QVariant value(const QString& name) const;
+    QString text(const QString& name) const;
+    bool editing() const;
+    void setValue(const QString& name, const QVariant& v);
+    QVariant lineSwitch(const QString& name) const;
+    // Focus back to `w` and the silent abort of a refused exit.
+    [[noreturn]] void refuse(QWidget* w);
+
     TF_ProgramacaoOrdemProducao* mainScreen_;
+    fw::DataSource* DS_Status_ = nullptr;
+    QPointer<fw::RadioGroupBinder> operacaoBinder_;
+    QMap<editor::Tab, QWidget*> pages_;
+    editor::OrderPermissions permissions_;
+    editor::TabLayout layout_;
+    bool applyingLayout_ = false;
 };
