@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "db/Connection.h"
 
@@ -21,5 +22,13 @@ QString outputDir();
 
 // The text of a PDF as pdftotext -layout gives it.
 QString pdfText(const QString& pdfFile);
+
+// The words of a PDF's first page with their boxes in points from the page's top left
+// corner, as pdftotext -bbox gives them.
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+std::vector<PdfWord> pdfWords(const QString& pdfFile);
 
 }  // namespace rpttest

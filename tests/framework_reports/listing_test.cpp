@@ -1,5 +1,6 @@
 // The automatic listing of a grid and the preview window.
 #include <QComboBox>
+#include <QDateTime>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QPrintPreviewWidget>
@@ -112,7 +113,7 @@ TEST(Listagem, AlignmentFollowsTheFieldType) {
         {"INTEIRO", db::FieldType::Integer, true, true},  {"PEQUENO", db::FieldType::SmallInt, true, true},
         {"GRANDE", db::FieldType::LargeInt, true, true},  {"REAL", db::FieldType::Float, true, true},
         {"DECIMAL", db::FieldType::Decimal, true, true},  {"MOEDA", db::FieldType::Currency, true, true},
-        {"TEXTO", db::FieldType::Text, false, true},      {"DATAHORA", db::FieldType::DateTime, false, true},
+        {"TEXTO", db::FieldType::Text, false, false},     {"DATAHORA", db::FieldType::DateTime, false, false},
         {"DATA", db::FieldType::Date, false, false},      {"MEMO", db::FieldType::Memo, false, false},
         {"LOGICO", db::FieldType::Boolean, false, false},
     };
@@ -132,6 +133,55 @@ TEST(Listagem, AlignmentFollowsTheFieldType) {
             EXPECT_EQ(bool(fields[i]->alignment & Qt::AlignRight), right) << cases[i].name << " kind " << int(kind);
             EXPECT_EQ(l.columnTitles()[i]->alignment, fields[i]->alignment);
         }
+    }
+}
+
+// Read back from the PDF: a description longer than its column starts at the column's left
+// edge and loses its end (never its beginning); a number ends at the column's right edge.
+TEST(Listagem, TextsStartAtTheLeftOfTheirColumnNumbersEndAtTheRight) {
+    rpttest::app();
+    auto ds = std::make_unique<db::DataSet>(nullptr, QStringLiteral("Q_Cortes"));
+    ds->addFieldDef(QStringLiteral("DESCRICAO"), db::FieldType::Text, 80);
+    ds->addFieldDef(QStringLiteral("PESO"), db::FieldType::Decimal);
+    ds->addFieldDef(QStringLiteral("DATA"), db::FieldType::DateTime);
+    ds->open();
+    ds->append();
+    ds->field(0).setValue(QStringLiteral("Costela bovina resfriada embalada a vácuo para exportação"));
+    ds->field(1).setValue(98765);
+    ds->field(2).setValue(QDateTime(QDate(2024, 5, 31), QTime(17, 30)));
+    ds->post();
+    ds->commitUpdates();
+    const std::vector<TF_Listagem5::Column> cols = {{QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 150},
+                                                    {QStringLiteral("Peso"), QStringLiteral("PESO"), 90},
+                                                    {QStringLiteral("Data"), QStringLiteral("DATA"), 160}};
+    // Report units are 1/96 inch from the printable corner; the PDF speaks points from the page's.
+    const double margin = 10 / 25.4 * 72;
+    auto points = [margin](double units) { return margin + units * 0.75; };
+    for (Kind kind : {Kind::Grid, Kind::TableView, Kind::BandedView}) {
+        SCOPED_TRACE(int(kind));
+        TF_Listagem5 l;
+        l.CriaRelatorio(ds.get(), cols, kind);
+        const QString pdf = rpttest::outputDir() + QStringLiteral("/listagem_alinhamento_%1.pdf").arg(int(kind));
+        ASSERT_EQ(l.report().exportPdf(pdf), 1);
+        const auto words = rpttest::pdfWords(pdf);
+        auto find = [&](const QString& w) -> const rpttest::PdfWord* {
+            for (const auto& x : words)
+                if (x.text == w) return &x;
+            return nullptr;
+        };
+        const auto* first = find(QStringLiteral("Costela"));
+        ASSERT_NE(first, nullptr) << "the description keeps its beginning";
+        EXPECT_NEAR(first->xMin, points(1), 2.5);
+        EXPECT_EQ(find(QStringLiteral("exportação")), nullptr) << "the end is what is cut";
+        const auto* title = find(QStringLiteral("Descrição"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(title->xMin, points(1), 2.5);
+        const auto* peso = find(QStringLiteral("98765"));
+        ASSERT_NE(peso, nullptr);
+        EXPECT_NEAR(peso->xMax, points(1 + 150 + 10 + 90), 2.5);
+        const auto* data = find(QStringLiteral("31/05/2024"));
+        ASSERT_NE(data, nullptr);
+        EXPECT_NEAR(data->xMin, points(1 + 150 + 10 + 90 + 10), 2.5);
     }
 }
 

@@ -151,9 +151,9 @@ void TF_Listagem5::CriaRelatorio(db::DataSet* dataSet, const std::vector<Column>
 
         const int f = dataSet->fieldIndex(col.field);
         const db::FieldType type = f >= 0 ? dataSet->field(f).type() : db::FieldType::Other;
-        bool right = rightAligned(type);
-        if (kind != GridKind::Grid && (type == db::FieldType::Text || type == db::FieldType::DateTime)) right = true;
-        const Qt::Alignment align = (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        // Numbers right, everything else (texts, dates) left, whatever kind of grid: a
+        // right-aligned description too long for its column would lose its beginning.
+        const Qt::Alignment align = (rightAligned(type) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         title.alignment = align;
         data.alignment = align;
 

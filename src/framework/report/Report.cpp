@@ -264,7 +264,15 @@ private:
                 break;
         }
         p_->setFont(unitFont(e.font));
-        p_->drawText(rect, textFlags(e, e.kind == ElementKind::Memo), text(e, ds, row));
+        const bool wrap = e.kind == ElementKind::Memo;
+        QString t = text(e, ds, row);
+        // A one-line text wider than its box keeps its beginning and shows where it was cut;
+        // clipped by the box alone, a right-aligned text would lose its first words unseen.
+        if (!wrap && !t.contains(QLatin1Char('\n'))) {
+            const QFontMetricsF fm(p_->font());
+            if (fm.horizontalAdvance(t) > rect.width()) t = fm.elidedText(t, Qt::ElideRight, rect.width());
+        }
+        p_->drawText(rect, textFlags(e, wrap), t);
     }
 
     Report& r_;
