@@ -9,7 +9,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "TF_EntryGrid5.h"
+#include "framework/forms/TF_EntryGrid5.h"
 
 class QCheckBox;
 class QComboBox;
