@@ -163,6 +163,24 @@ TEST_F(PlannerTest, DraggingACardToAnotherDayReportsOneMove) {
     QTest::mouseRelease(viewport(), Qt::LeftButton, {}, sameDay);
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(2));
     EXPECT_EQ(moved.count(), 0);
+
+    // A card the screen will not move does not leave its day.
+    planner->canMove = [](const db::DataSet& d, int row) {
+        return d.valueAt(row, d.fieldIndex("ID_TABELA_PCP")) != 11;
+    };
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport(), from + QPoint(10, 4));
+    QTest::mouseMove(viewport(), to);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(moved.count(), 0);
+    EXPECT_EQ(planner->selectedRow(), 1);
+    const QPoint other = centreOf(2);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, other);
+    QTest::mouseMove(viewport(), other + QPoint(10, 4));
+    QTest::mouseMove(viewport(), to);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).toInt(), 2);
 }
 
 TEST_F(PlannerTest, InactiveSourceShowsNoCardsAndReadsNothing) {

@@ -480,7 +480,10 @@ int TPlanner::selectAt(const QPoint& pos) {
 void TPlanner::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     endDrag();
-    pressRow_ = selectAt(event->position().toPoint());
+    const int row = selectAt(event->position().toPoint());
+    db::DataSet* ds = dataSet();
+    if (row >= 0 && canMove && ds && !canMove(*ds, row)) return;
+    pressRow_ = row;
     pressPos_ = event->position().toPoint();
 }
 

@@ -65,6 +65,10 @@ public:
     // Styles each card from its row; set it before the data is read, or call refresh().
     std::function<void(const db::DataSet&, int row, CardStyle&)> FieldsToItem;
 
+    // Whether a row's card may be dragged at all (unset: every card). The screen still checks
+    // the move it is told about; this only spares the user a drag that would be refused.
+    std::function<bool(const db::DataSet&, int row)> canMove;
+
     // Dataset row of the selected card, -1 when none is selected.
     int selectedRow() const { return selected_; }
     // Builds the cards again from the dataset (the data source's changes do it by themselves).
