@@ -5,12 +5,14 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "Module.h"
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
 #include "WorkstationClock.h"
+#include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Screenshots.h"
 
@@ -31,12 +33,30 @@ private:
     QEventLoop* loop_;
 };
 
+// The scheduling screen's other pages as well, each refreshed the way a planner who
+// clicks its tab and then "Localiza" sees it.
+void savePages(TF_ProgramacaoOrdemProducao* screen) {
+    QTabWidget* pages = screen->PageControl1;
+    QWidget* first = pages->currentWidget();
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget* page = pages->widget(i);
+        if (page == first || !pages->isTabVisible(i)) continue;
+        fw::guarded([&] {
+            pages->setCurrentWidget(page);
+            screen->B_LocalizaClick();
+            screen->grab().save(fw::screenshotDir() + QLatin1Char('/') + screen->objectName() + QLatin1Char('-') +
+                                page->objectName() + QStringLiteral(".png"));
+        });
+    }
+}
+
 void closeAfterScreenshot(QWidget* window) {
     if (fw::screenshotDir().isEmpty()) return;
     QPointer<QWidget> w(window);
     QTimer::singleShot(0, window, [w] {
         if (!w) return;
         fw::saveScreenshot(w);
+        if (auto* screen = qobject_cast<TF_ProgramacaoOrdemProducao*>(w.data())) savePages(screen);
         w->close();
     });
 }
