@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLocale>
 #include <QPointer>
+#include <QTableView>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "framework/core/Messages.h"
 #include "framework/errors/TF_Erro.h"
 #include "framework/forms/TF_EntryGrid5.h"
+#include "framework/preview/TF_Listagem5.h"
 #include "framework/report/ReportEnvironment.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
@@ -50,6 +52,24 @@ Runtime& rt() {
     return r;
 }
 
+// The browse screens' print button: the listing of the grid the screen prints, laid out
+// by the kind of grid it is (a banded view leaves its hidden columns out), previewed.
+void printListing(QWidget* screen, QAbstractItemView* grid, const QString& title) {
+    auto* view = qobject_cast<QTableView*>(grid);
+    if (!view) return;
+    auto kind = TF_Listagem5::GridKind::Grid;
+    if (auto* browse = qobject_cast<TF_EntryGrid5*>(screen); browse && grid != browse->Grid) {
+        if (grid == browse->cxGridTV)
+            kind = TF_Listagem5::GridKind::TableView;
+        else if (grid == browse->cxGridBandTV)
+            kind = TF_Listagem5::GridKind::BandedView;
+    }
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(view, kind);
+    listing.setTitle(title);
+    listing.preview(screen);
+}
+
 }  // namespace
 
 QString shortDateFormat() { return QStringLiteral("dd/MM/yyyy"); }
@@ -71,6 +91,7 @@ bool Module::startUp() {
         };
         // Creating any browse screen turns the audit log on.
         TF_EntryGrid5::setCreationHook([] { SetAuditFlag(true); });
+        TF_EntryGrid5::setListingPrinter(printListing);
         r.pesquisaGlobal = std::make_unique<TF_PesquisaGlobal>(dataBaseOf);
         r.pesquisaGlobal2 = std::make_unique<TF_PesquisaGlobal2>(dataBaseOf);
         r.pesquisaGlobal5 = std::make_unique<TF_PesquisaGlobal5>(dataBaseOf);
@@ -160,6 +181,7 @@ void Module::LibExit() {
     r.dataModule.reset();
     fw::setErrorHandler({});
     fw::setReportEnvironment({});
+    TF_EntryGrid5::setListingPrinter({});
     r.ownApp.reset();
     r.started = false;
 }

@@ -1,5 +1,6 @@
 #include "U_TAVIX.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -12,6 +13,7 @@
 #include "db/DataSet.h"
 #include "db/Error.h"
 #include "framework/core/Messages.h"
+#include "framework/export/GridExport.h"
 
 namespace host {
 namespace {
@@ -320,5 +322,9 @@ QString ReadHostSessionParams() {
     c.exec(QStringLiteral("delete from tavix.tavix_session where name like '*BDE*%'"));
     return lines.join(QStringLiteral("\r\n"));
 }
+
+QString AskExportFileName() { return fw::AskExportFileName(QApplication::activeWindow()); }
+
+void ExportGridToExcel(QTableView* grid) { fw::ExportGridToExcel(grid); }
 
 }  // namespace host

@@ -13,6 +13,8 @@
 #include "SqlLiteral.h"
 #include "db/FieldType.h"
 
+class QTableView;
+
 namespace db {
 class Connection;
 class DataSet;
@@ -94,6 +96,14 @@ bool NotifyErpIntegration(TRecursoIntegracaoProtheus resource, const QString& id
 // registered name is not a schema-qualified identifier.
 QString safeProcedureName(const QString& registered);
 double GetExportLayoutActive(double idLayoutExp);
+
+// --- grid export -----------------------------------------------------------
+// The save dialog "Exportar dados do grid" (.xlsx or .xls); "" when cancelled or when the
+// user would not replace an existing file.
+QString AskExportFileName();
+// Asks for a file and writes the grid to it; throws "Extensão de arquivo não suportada!"
+// for any other extension, shows "Exportação do grid concluída." when done.
+void ExportGridToExcel(QTableView* grid);
 
 // --- small helpers ---------------------------------------------------------
 QVariant ChooseVariant(const QVariant& condition, const QVariant& a, const QVariant& b);

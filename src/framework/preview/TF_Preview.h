@@ -27,6 +27,8 @@ public:
 
     // Attaches the report and shows the window modally.
     int Execute(fw::report::Report& report);
+    // The report being shown (nothing before Execute).
+    const fw::report::Report* report() const { return report_; }
 
     void FormShow();
     void NumEdit1Enter();
