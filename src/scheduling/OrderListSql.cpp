@@ -322,4 +322,9 @@ QString theoreticalConsumption() {
         "CALL pkg_ficha_tecnica.consumo_teorico(cast(:P_CODIGO_EMPRESA as numeric), cast(:P_DATA_BASE as timestamp))");
 }
 
+QString plantShifts() {
+    return QStringLiteral(
+        "select /*PRG# 7173*/ id_turno_producao from tavix_pcp.turno_producao where id_turno_producao between 1 and 4");
+}
+
 }  // namespace scheduling::sql

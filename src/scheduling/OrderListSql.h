@@ -24,5 +24,6 @@ QString orderActivityState();  // :ID_TABELA_PCP
 QString receptionSupplier();   // :codigo_empresa, :id_recepcao_produto
 QString calendarBase();        // :data
 QString theoreticalConsumption();
+QString plantShifts();  // the shifts the plant works (1 to 4)
 
 }  // namespace scheduling::sql

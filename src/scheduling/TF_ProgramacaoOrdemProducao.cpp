@@ -29,6 +29,28 @@
 
 namespace {
 
+// The industrialised orders' grid: its flag columns read as tick boxes.
+class FlagColumnsModel : public fw::DataSetModel {
+public:
+    FlagColumnsModel(fw::DataSource* source, QStringList flags, QObject* parent)
+        : fw::DataSetModel(source, parent), flags_(std::move(flags)) {}
+    QVariant data(const QModelIndex& index, int role) const override {
+        if ((role == Qt::DisplayRole || role == Qt::CheckStateRole) && isFlag(index.column())) {
+            if (role == Qt::DisplayRole) return {};
+            const QVariant v = fw::DataSetModel::data(index, Qt::EditRole);
+            return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
+        }
+        return fw::DataSetModel::data(index, role);
+    }
+
+private:
+    bool isFlag(int column) const {
+        const int f = fieldOfColumn(column);
+        return f >= 0 && dataSet() && flags_.contains(dataSet()->field(f).name(), Qt::CaseInsensitive);
+    }
+    QStringList flags_;
+};
+
 template <typename F>
 auto guard(F f) {
     return [f] { fw::guarded(f); };
@@ -226,6 +248,11 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     DBPlanner2->setWeeks(12);
     DBPlanner2->setLanes(100);
     DBPlanner2->FieldsToItem = planner::orderCardStyle;
+    // A mother card shows the mother's number, not an order that could be rescheduled.
+    DBPlanner2->canMove = [](const db::DataSet& ds, int row) {
+        const int f = ds.fieldIndex(QStringLiteral("TABELA_MAE"));
+        return f >= 0 && ds.valueAt(row, f).toInt() == 0;
+    };
     DBPlanner2->setDataSource(DS_MainTable);
     connect(DBPlanner2, &planner::TPlanner::itemDblClick, this, guard([this] {
                 if (B_Altera->isEnabled()) B_AlteraClick();
@@ -264,13 +291,21 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     }
     il->addLayout(periodRow);
     cxGrid2 = gridView(TabIndustrializados, "cxGrid2");
-    industrialModel_ = new fw::DataSetModel(DS_MainTable, this);
+    // Read-only until the shift grid's ticks and shifts are built on it.
+    const QStringList flags = {QStringLiteral("ATIVA_ENTRADA"),      QStringLiteral("ATIVA_SAIDA"),
+                               QStringLiteral("TURNO1"),             QStringLiteral("TURNO2"),
+                               QStringLiteral("TURNO3"),             QStringLiteral("TURNO4"),
+                               QStringLiteral("SITUACAO_ENCERRADO"), QStringLiteral("SITUACAO_INSUMOS"),
+                               QStringLiteral("SITUACAO_FECHAMENTO")};
+    industrialModel_ = new FlagColumnsModel(DS_MainTable, flags, this);
     industrialModel_->setReadOnly(true);
     industrialModel_->setColumns({QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DATA_PROGRAMACAO"),
-                                  QStringLiteral("DESCRICAO"), QStringLiteral("PROCESSO"),
-                                  QStringLiteral("DESCRICAO_FAMILIA"), QStringLiteral("SITUACAO_TABELA_PCP"),
-                                  QStringLiteral("DESC_POSSUI_INSUMOS"), QStringLiteral("DATA_ENCERRAMENTO"),
-                                  QStringLiteral("DATA_FECHAMENTO")});
+                                  QStringLiteral("DESCRICAO"), QStringLiteral("ATIVA_ENTRADA"),
+                                  QStringLiteral("ATIVA_SAIDA"), QStringLiteral("SITUACAO_TABELA_PCP"),
+                                  QStringLiteral("TURNO1"), QStringLiteral("TURNO2"), QStringLiteral("TURNO3"),
+                                  QStringLiteral("TURNO4"), QStringLiteral("DESC_POSSUI_INSUMOS"),
+                                  QStringLiteral("SITUACAO_ENCERRADO"), QStringLiteral("SITUACAO_INSUMOS"),
+                                  QStringLiteral("SITUACAO_FECHAMENTO")});
     cxGrid2->setModel(industrialModel_);
     cxGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     new fw::CursorSync(cxGrid2, DS_MainTable);
@@ -383,6 +418,9 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
     DBLookupComboBox1->setCurrentIndex(Q_Empresa.isEmpty() ? -1 : 0);
     Q_Funcionario.close();
     Q_Funcionario.open();
+    shiftsOfPlant_.clear();
+    const db::Result shiftRows = MainTable.connection()->query(scheduling::sql::plantShifts());
+    for (int r = 0; r < shiftRows.rowCount(); ++r) shiftsOfPlant_ << shiftRows.value(r, 0).toInt();
     const bool generic = Q_Parametros.fieldByName(QStringLiteral("usa_ordem_producao_generica")).asInteger() == 1;
     setPageVisible(TabGenerica, generic);
     PageControl1->setCurrentWidget(generic ? TabGenerica : TabProgramada);
@@ -500,11 +538,25 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterOpen() {
     label("prioridade", tr("Prioridade"));
     label("descricao_origem", tr("Origem"));
     label("data_encerramento", tr("Data Fechamento"));
+    // The industrialised orders' grid.
     label("data_programacao", tr("Programação"));
-    label("processo", tr("Processo"));
+    label("ativa_entrada", tr("Ent"));
+    label("ativa_saida", tr("Saí"));
     label("situacao_tabela_pcp", tr("Situação"));
+    label("turno1", tr("1o."));
+    label("turno2", tr("2o."));
+    label("turno3", tr("3o."));
+    label("turno4", tr("4o."));
     label("desc_possui_insumos", tr("Insumos"));
-    label("data_fechamento", tr("Fechamento"));
+    label("situacao_encerrado", tr("Encerrada"));
+    label("situacao_insumos", tr("Insumos"));
+    label("situacao_fechamento", tr("Fechada"));
+    // The shift columns: only with production shifts on the line, and only the plant's shifts.
+    const bool shifts = selectedLineValue(QStringLiteral("utiliza_turno_producao")).toInt() == 1;
+    for (int n = 1; n <= 4; ++n) {
+        const int column = industrialModel_->columnOfField(QStringLiteral("TURNO%1").arg(n));
+        cxGrid2->setColumnHidden(column, !shifts || !shiftsOfPlant_.contains(n));
+    }
     cxGrid1->setColumnHidden(genericModel_->columnOfField(QStringLiteral("SITUACAO")), true);
     cxGrid1->resizeColumnsToContents();
     cxGrid2->resizeColumnsToContents();

@@ -128,7 +128,5 @@ private:
     fw::DataSetModel* genericModel_ = nullptr;
     fw::DataSetModel* industrialModel_ = nullptr;
     QVariant parametrosCompany_;
-    // Pages in their fixed order; hidden ones are taken out of the tab widget.
-    QList<QWidget*> pages_;
-    QStringList pageTitles_;
+    QList<int> shiftsOfPlant_;
 };

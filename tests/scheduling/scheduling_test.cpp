@@ -10,7 +10,6 @@
 #include <QToolButton>
 
 #include "HostFixture.h"
-#include "QtTestApp.h"
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
 #include "db/Connection.h"
@@ -70,7 +69,7 @@ protected:
         }
     }
     void SetUp() override {
-        testsupport::qtApp();
+        // The module made the application object when it started, as under a host without one.
         screen = std::make_unique<TF_ProgramacaoOrdemProducao>();
         screen->FormShow();
         chooseLine(9701);
@@ -353,6 +352,18 @@ TEST_F(SchedulingTest, TheoreticalConsumptionButtonFollowsTheConfiguration) {
     EXPECT_TRUE(screen->SpeedButton1->isHidden());
     EXPECT_FALSE(screen->SpeedButton1->isEnabled());
     testsupport::exec(admin(), "update tavix.config_tavix set gerar_consumo_teorico = 1");
+    screen->FormShow();
+
+    // Run on a "No" does nothing; on a "Yes" the server computes it and the screen says so.
+    fw::ScopedScriptedMessages messages;
+    messages->answers = {fw::Answer::No};
+    screen->SpeedButton1Click();
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, QStringLiteral("Deseja gerar o Consumo Teórico?"));
+    screen->SpeedButton1Click();
+    ASSERT_EQ(messages->shown.size(), 3u);
+    EXPECT_EQ(messages->shown[2].text, QStringLiteral("Consumo Teórico gerado com sucesso!"));
+    EXPECT_EQ(messages->shown[2].icon, fw::Icon::Information);
 }
 
 }  // namespace
