@@ -36,7 +36,7 @@ QPixmap backgroundPicture(QSize size) {
     QFont f = p.font();
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRect(10, 0, size.width() - 20, 26), Qt::AlignVCenter | Qt::AlignLeft, QObject::tr("Mensagem"));
+    p.drawText(QRect(10, 0, size.width() - 20, 26), Qt::AlignVCenter | Qt::AlignLeft, TF_Erro::tr("Mensagem"));
     p.setPen(QColor(0x1f, 0x3a, 0x6b));
     p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
     return pix;
@@ -46,7 +46,6 @@ QPixmap backgroundPicture(QSize size) {
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(tr("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(479, 208);
     QPalette pal = palette();
@@ -57,7 +56,6 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 479, 208);
-    Image1->setPixmap(backgroundPicture(QSize(479, 208)));
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -79,7 +77,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo1->installEventFilter(this);
 
-    SpeedButton1 = new QPushButton(tr("&OK"), this);
+    SpeedButton1 = new QPushButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setGeometry(364, 164, 90, 28);
     SpeedButton1->setFlat(true);
@@ -88,9 +86,9 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(tr("Copiar informações técnicas"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = PopupMenu1->addAction(tr("Fechar"));
+    Fechar1 = PopupMenu1->addAction(QString());
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
 
@@ -99,6 +97,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
     connect(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
+    retranslateUi();
 
     showModal_ = [](QDialog& d) {
         if (!fw::screenshotDir().isEmpty() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
@@ -111,6 +110,19 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
         }
         return d.exec();
     };
+}
+
+void TF_Erro::retranslateUi() {
+    setWindowTitle(tr("Mensagem"));
+    Image1->setPixmap(backgroundPicture(QSize(479, 208)));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 bool TF_Erro::eventFilter(QObject* watched, QEvent* event) {

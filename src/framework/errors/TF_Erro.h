@@ -50,6 +50,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The one instance is built before the session's language is known.
+    void changeEvent(QEvent* event) override;
+    void retranslateUi();
 
 private:
     void showMessage(const QString& raw);

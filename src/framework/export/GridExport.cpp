@@ -15,7 +15,10 @@
 namespace fw {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("GridExport", text); }
+// The context of the export's texts in the translation files.
+struct GridExport {
+    Q_DECLARE_TR_FUNCTIONS(GridExport)
+};
 
 SaveFileDialog& saveDialog() {
     static SaveFileDialog d = [](QWidget* parent, const QString& title, const QString& filter, const QString& suffix) {
@@ -39,11 +42,11 @@ void setSaveFileDialog(SaveFileDialog dialog) {
 QString AskExportFileName(QWidget* parent) {
     // A name typed without an extension gets ".Null", which the export then refuses.
     const QString name =
-        saveDialog()(parent, tr("Exportar dados do grid"),
+        saveDialog()(parent, GridExport::tr("Exportar dados do grid"),
                      QStringLiteral("Excel XLSX (*.xlsx *.XLSX);;Excel XLS (*.xls *.XLS)"), QStringLiteral("Null"));
     if (name.isEmpty()) return {};
     if (QFileInfo::exists(name) &&
-        !Messages::yesNo(tr("Arquivo já existe. Deseja substituí-lo?"), QString(), parent, Icon::Question))
+        !Messages::yesNo(GridExport::tr("Arquivo já existe. Deseja substituí-lo?"), QString(), parent, Icon::Question))
         return {};
     return name;
 }
@@ -51,7 +54,7 @@ QString AskExportFileName(QWidget* parent) {
 void exportGridToFile(QTableView* grid, const QString& fileName) {
     const QString ext = QLatin1Char('.') + QFileInfo(fileName).suffix().toUpper();
     if (ext != QLatin1String(".XLS") && ext != QLatin1String(".XLSX"))
-        throw std::runtime_error(tr("Extensão de arquivo não suportada!").toStdString());
+        throw std::runtime_error(GridExport::tr("Extensão de arquivo não suportada!").toStdString());
     xls::Sheet sheet = grid ? xls::sheetFromView(*grid) : xls::Sheet();
     if (ext == QLatin1String(".XLS"))
         xls::writeXls(sheet, fileName);
@@ -63,7 +66,7 @@ void ExportGridToExcel(QTableView* grid) {
     const QString name = AskExportFileName(grid ? grid->window() : nullptr);
     if (name.isEmpty()) return;
     exportGridToFile(grid, name);
-    Messages::information(tr("Exportação do grid concluída."), QString(), grid ? grid->window() : nullptr);
+    Messages::information(GridExport::tr("Exportação do grid concluída."), QString(), grid ? grid->window() : nullptr);
 }
 
 }  // namespace fw

@@ -58,7 +58,7 @@ const fw::DataSetModel* dataSetModelOf(const QAbstractItemModel* m) {
 
 TF_Listagem5::TF_Listagem5() {
     auto& r = report_;
-    r.title = QObject::tr("Visualização");
+    r.title = tr("Visualização");
     const double width = r.pageWidth();
 
     // QRBand2: title, logo and a rule under them.
@@ -92,9 +92,8 @@ TF_Listagem5::TF_Listagem5() {
     footRule.name = QStringLiteral("QRShape2");
     footRule.rect = QRectF(0, 0, width, 2);
     r.pageFooter.elements.push_back(footRule);
-    r.pageFooter.elements.push_back(
-        text("QRLabel4", QObject::tr("Tavix ERP - Programação de Produção"), QRectF(0, 4, 300, 16)));
-    r.pageFooter.elements.push_back(text("QRLabel5", QObject::tr("Emissão:"), QRectF(420, 4, 50, 16)));
+    r.pageFooter.elements.push_back(text("QRLabel4", tr("Tavix ERP - Programação de Produção"), QRectF(0, 4, 300, 16)));
+    r.pageFooter.elements.push_back(text("QRLabel5", tr("Emissão:"), QRectF(420, 4, 50, 16)));
     Element when;
     when.kind = ElementKind::SystemData;
     when.name = QStringLiteral("QRSysData1");
@@ -102,7 +101,7 @@ TF_Listagem5::TF_Listagem5() {
     when.rect = QRectF(470, 4, 120, 16);
     when.font.setPointSize(8);
     r.pageFooter.elements.push_back(when);
-    r.pageFooter.elements.push_back(text("QRLabel6", QObject::tr("Página:"), QRectF(620, 4, 50, 16)));
+    r.pageFooter.elements.push_back(text("QRLabel6", tr("Página:"), QRectF(620, 4, 50, 16)));
     Element page = when;
     page.name = QStringLiteral("QRSysData2");
     page.system = fw::report::SystemData::PageNumber;

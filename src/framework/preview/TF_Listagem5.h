@@ -4,6 +4,7 @@
 // right as in the grid; a listing wider than a portrait page turns to
 // landscape, and columns that do not fit even then are left out.
 
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -17,6 +18,8 @@ class DataSet;
 }
 
 class TF_Listagem5 {
+    Q_DECLARE_TR_FUNCTIONS(TF_Listagem5)
+
 public:
     // The three kinds of grid a screen prints: a plain data grid, a grid table
     // view and a banded table view (which prints only its visible columns).
