@@ -15,6 +15,7 @@
 #include "db/Connection.h"
 #include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "framework/core/ScriptedMessages.h"
+#include "planner/TPlanner.h"
 
 namespace {
 
@@ -364,6 +365,38 @@ TEST_F(SchedulingTest, TheoreticalConsumptionButtonFollowsTheConfiguration) {
     ASSERT_EQ(messages->shown.size(), 3u);
     EXPECT_EQ(messages->shown[2].text, QStringLiteral("Consumo Teórico gerado com sucesso!"));
     EXPECT_EQ(messages->shown[2].icon, fw::Icon::Information);
+}
+
+// The calendar starts on the Monday on or before the 1st of the month before the base date
+// and scrolls so that the base date is the first day in view, whatever its weekday.
+TEST_F(SchedulingTest, TheBaseDateIsTheFirstVisibleDayOfThePlanner) {
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    for (const QDate& base : {QDate(2030, 3, 1), QDate(2024, 3, 1), QDate(2026, 12, 15), QDate(2029, 2, 28),
+                              QDate(2030, 9, 1), QDate(2031, 6, 1), QDate(2025, 5, 31), QDate(2030, 3, 31)}) {
+        SCOPED_TRACE(base.toString(Qt::ISODate).toStdString());
+        screen->cxDatePeriodo->setDate(base);
+        screen->B_LocalizaClick();
+        EXPECT_EQ(screen->DBPlanner2->dateOfColumn(screen->DBPlanner2->gridLeftCol()), base);
+    }
+}
+
+TEST_F(SchedulingTest, AUserWithoutActiveLinesGetsNoLinesAndNoOrders) {
+    testsupport::exec(admin(), "delete from tavix_pcp.usuario_linha_producao where usuario = 'CONSULTA'");
+    const auto cl = testsupport::cluster();
+    auto consulta = db::Connection::open({{"host", cl.host},
+                                          {"port", cl.port},
+                                          {"dbname", testsupport::TestDatabase::instance().name()},
+                                          {"user", "CONSULTA"},
+                                          {"password", testsupport::passwordOf("CONSULTA")}});
+    consulta->exec("set role \"TAVIX_USER\"");
+    consulta->exec("call tavix.set_nls_parameters()");
+    consulta->exec("call pkg_tavix.set_empresa(1)");
+    TF_ProgramacaoOrdemProducao own(consulta.get(), nullptr);
+    own.FormShow();
+    EXPECT_EQ(own.DBLookupComboBox1->count(), 0);
+    EXPECT_EQ(own.selectedLine(), 0.0);
+    EXPECT_TRUE(own.MainTable.isActive());
+    EXPECT_EQ(own.MainTable.recordCount(), 0);
 }
 
 }  // namespace
