@@ -239,6 +239,13 @@ TEST_F(PlannerTest, LooksLikeAPlanner) {
         return image.pixelColor(offset + QPoint(r.right() - 3, r.bottom() - 3));
     };
     EXPECT_EQ(pixelOfCard(3), planner::colors::kSelected);
+    // Text stays inside its card: the margin right of each card is untouched.
+    for (int row = 0; row < 5; ++row) {
+        const QRect r = planner->cardRect(row).translated(offset);
+        const QColor background = image.pixelColor(r.right() + 2, r.top() - 1);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            ASSERT_EQ(image.pixelColor(r.right() + 2, y), background) << "row " << row << " y " << y;
+    }
     for (int row : {0, 1, 2, 4}) EXPECT_EQ(pixelOfCard(row), planner->cardOfRow(row)->style.color) << row;
     EXPECT_EQ(planner->gridLeftCol(), 2);
 }

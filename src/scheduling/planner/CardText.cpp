@@ -8,11 +8,11 @@
 
 namespace planner {
 
-void drawCardText(QPainter& p, const QRect& box, const QString& text, const QFont& font) {
+QString fitCardText(const QString& text, const QFont& font, const QSize& size) {
     const QFontMetrics fm(font);
     const int lineSpacing = std::max(1, fm.lineSpacing());
-    const int room = std::max(0, (box.height() - fm.height()) / lineSpacing + 1);
-    if (room == 0 || box.width() <= 0) return;
+    const int room = std::max(0, (size.height() - fm.height()) / lineSpacing + 1);
+    if (room == 0 || size.width() <= 0) return {};
 
     // The visual lines: (paragraph, first character, length).
     struct Line {
@@ -28,29 +28,43 @@ void drawCardText(QPainter& p, const QRect& box, const QString& text, const QFon
         QTextLayout layout(paragraphs[i], font);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(box.width());
+            line.setLineWidth(size.width());
             lines.push_back({i, line.textStart(), line.textLength()});
             if (static_cast<int>(lines.size()) > room) break;
         }
         layout.endLayout();
     }
 
-    p.setFont(font);
     const bool cut = static_cast<int>(lines.size()) > room;
     const int shown = std::min(room, static_cast<int>(lines.size()));
-    int baseline = box.top() + fm.ascent();
-    for (int i = 0; i < shown; ++i, baseline += lineSpacing) {
+    QStringList out;
+    for (int i = 0; i < shown; ++i) {
         const Line& l = lines[static_cast<size_t>(i)];
         QString s = paragraphs[l.paragraph].mid(l.start, l.length);
         if (cut && i == shown - 1) {
             // The rest of this paragraph, shortened to the box with an ellipsis.
             s = fm.elidedText(paragraphs[l.paragraph].mid(l.start).trimmed() + QChar(0x2026), Qt::ElideRight,
-                              box.width());
+                              size.width());
         } else {
             while (s.endsWith(QLatin1Char(' '))) s.chop(1);
         }
-        p.drawText(QPoint(box.left(), baseline), s);
+        out << s;
     }
+    return out.join(QLatin1Char('\n'));
+}
+
+void CardTextCache::draw(QPainter& p, size_t card, const QRect& box, const QString& text, const QFont& font) {
+    if (card >= laid_.size()) laid_.resize(card + 1);
+    Laid& laid = laid_[card];
+    if (laid.size != box.size()) {
+        laid.size = box.size();
+        // A static text breaks lines only at line separators.
+        laid.text = QStaticText(fitCardText(text, font, box.size()).replace(QLatin1Char('\n'), QChar::LineSeparator));
+        laid.text.setTextFormat(Qt::PlainText);
+        laid.text.prepare(QTransform(), font);
+    }
+    p.setFont(font);
+    p.drawStaticText(box.topLeft(), laid.text);
 }
 
 }  // namespace planner

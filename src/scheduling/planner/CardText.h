@@ -4,13 +4,30 @@
 // in half.
 
 #include <QFont>
-#include <QRect>
+#include <QSize>
+#include <QStaticText>
 #include <QString>
 
 class QPainter;
 
 namespace planner {
 
-void drawCardText(QPainter& p, const QRect& box, const QString& text, const QFont& font);
+// The lines that fit in a box of `size`, joined by '\n'.
+QString fitCardText(const QString& text, const QFont& font, const QSize& size);
+
+// A card's text laid out once for its box and drawn as often as the planner repaints.
+class CardTextCache {
+public:
+    void clear() { laid_.clear(); }
+    void resize(size_t cards) { laid_.assign(cards, {}); }
+    void draw(QPainter& p, size_t card, const QRect& box, const QString& text, const QFont& font);
+
+private:
+    struct Laid {
+        QSize size;
+        QStaticText text;
+    };
+    std::vector<Laid> laid_;
+};
 
 }  // namespace planner

@@ -211,6 +211,7 @@ void TPlanner::ensureCards() {
     } else {
         cards_.build(*ds, CardSource{start_, lane_, text_, FieldsToItem}, firstDay_, columnCount(), lanes_);
     }
+    texts_.resize(cards_.cards().size());
     if (selected_ >= 0 && !cards_.cardOfRow(selected_)) selected_ = -1;
 }
 
@@ -383,15 +384,16 @@ void TPlanner::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TPlanner::paintCard(QPainter& p, const Card& card, const QRect& r, bool selected) const {
+void TPlanner::paintCard(QPainter& p, const Card& card, const QRect& r, bool selected) {
     const QColor fill = selected ? colors::kSelected : card.style.color;
     const QColor text = selected ? QColor(Qt::white) : card.style.textColor;
     p.setPen(QPen(fill.darker(selected ? 100 : 135), 1));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     p.setPen(text);
-    drawCardText(p, r.adjusted(kTextPadX, kTextPadY, -kTextPadX + 1, -kTextPadY + 1), card.text,
-                 cardFont(font(), card.style));
+    texts_.draw(p, static_cast<size_t>(&card - cards_.cards().data()),
+                r.adjusted(kTextPadX, kTextPadY, -kTextPadX + 1, -kTextPadY + 1), card.text,
+                cardFont(font(), card.style));
 }
 
 void TPlanner::paintHeader(QPainter& p, const QRect& area) const {
@@ -456,6 +458,7 @@ void TPlanner::scrollContentsBy(int, int) { repaintAll(); }
 void TPlanner::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        texts_.resize(cards_.cards().size());
         updateMetrics();
         repaintAll();
     }

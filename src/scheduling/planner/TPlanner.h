@@ -18,6 +18,7 @@
 #include "Calendar.h"
 #include "CardCache.h"
 #include "CardStyle.h"
+#include "CardText.h"
 
 class QTimer;
 
@@ -116,7 +117,7 @@ private:
     int columnAtX(int x) const;
     int laneAtY(int y) const;
     QRect cardRect(const Card& card) const;
-    void paintCard(QPainter& p, const Card& card, const QRect& r, bool selected) const;
+    void paintCard(QPainter& p, const Card& card, const QRect& r, bool selected);
     void paintHeader(QPainter& p, const QRect& area) const;
     void paintGutter(QPainter& p, const QRect& area) const;
     bool isVisibleColumn(int col) const;
@@ -131,6 +132,7 @@ private:
     QDate firstDay_;
 
     CardCache cards_;
+    CardTextCache texts_;
     bool dirty_ = true;
     int selected_ = -1;
 
