@@ -289,12 +289,16 @@ QString slaughterLotsOfOrder() {
  limit 1)");
 }
 
+// An order not written yet has not run: it reads as programmed.
 QString orderActivityState() {
-    return QStringLiteral(R"(select /*PRG# 7173*/
-       case when h.d = 'Iniciada' and coalesce(h.s, ' ') not in ('A', 'E') then 'Programada' else h.d end
-           as situacao_tabela_pcp
-  from (select substr(pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(cast(:ID_TABELA_PCP as numeric)), 1, 30) as d,
-               substr(pkg_historico_horas_tabela_pcp.situacao_historico(cast(:ID_TABELA_PCP as numeric)), 1, 1) as s) h)");
+    return QStringLiteral(R"(select /*PRG# 7173*/ coalesce(
+       (select case when h.d = 'Iniciada' and coalesce(h.s, ' ') not in ('A', 'E') then 'Programada' else h.d end
+          from tavix_pcp.tabela_pcp t
+         cross join lateral (
+               select substr(pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(t.id_tabela_pcp), 1, 30) as d,
+                      substr(pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp), 1, 1) as s) h
+         where t.id_tabela_pcp = cast(:ID_TABELA_PCP as numeric)),
+       'Programada') as situacao_tabela_pcp)");
 }
 
 QString receptionSupplier() {

@@ -168,6 +168,26 @@ TEST_F(SchedulingTest, NewOrderDefaults) {
     t.cancel();
 }
 
+TEST_F(SchedulingTest, ANewOrderIsWrittenWithItsDefaultsAndCompletions) {
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    screen->B_LocalizaClick();
+    fw::ScopedScriptedMessages messages;
+    auto& t = screen->MainTable;
+    t.append();
+    const int id = t.fieldByName(QStringLiteral("ID_TABELA_PCP")).asInteger();
+    t.fieldByName(QStringLiteral("CODIGO_FAMILIA")).setValue(QStringLiteral("ZZF1"));
+    t.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("ZZ nova"));
+    t.post();
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_FALSE(t.updatesPending());
+    EXPECT_EQ(t.fieldByName(QStringLiteral("SITUACAO_TABELA_PCP")).asString(), QStringLiteral("Programada"));
+    EXPECT_EQ(scalar("select concat_ws('|', codigo_empresa, situacao, origem, operacao, prioridade, id_linha_producao, "
+                     "id_familia, liberado, quantidade, data_programacao::date = current_date) from "
+                     "tavix_pcp.tabela_pcp where id_tabela_pcp = " + std::to_string(id)),
+              QStringLiteral("1|A|P|P|9|9701|9701|0|0|t"));
+    testsupport::exec(admin(), "delete from tavix_pcp.tabela_pcp where id_tabela_pcp = " + std::to_string(id));
+}
+
 // Each refusal shows its own message, aborts silently and leaves the record as it was.
 TEST_F(SchedulingTest, BeforePostRefusesWithTheMessageAndKeepsTheRecordInEdit) {
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
