@@ -99,7 +99,8 @@ TEST_F(PlannerTest, ClickSelectsTheCardAndMovesTheDataSet) {
     bind({{.id = 10, .day = {2024, 5, 2}, .lane = 0},
           {.id = 11, .day = {2024, 5, 2}, .lane = 1},
           {.id = 12, .day = {2024, 5, 3}, .lane = 0},
-          {.id = 13, .day = {2024, 9, 3}, .lane = 0}});
+          {.id = 13, .day = {2024, 9, 3}, .lane = 0},
+          {.id = 14, .day = {2024, 7, 10}, .lane = 40}});
     QSignalSpy selected(planner.get(), &planner::TPlanner::itemSelected);
     QSignalSpy doubleClicked(planner.get(), &planner::TPlanner::itemDblClick);
     EXPECT_EQ(planner->selectedRow(), -1);
@@ -124,6 +125,16 @@ TEST_F(PlannerTest, ClickSelectsTheCardAndMovesTheDataSet) {
     EXPECT_EQ(planner->selectedRow(), 0);
     ds->moveTo(3);
     EXPECT_EQ(planner->selectedRow(), -1);
+    ds->moveTo(4);
+    EXPECT_EQ(planner->selectedRow(), 4);
+
+    // The screen may bring a far card into view.
+    EXPECT_FALSE(viewport()->rect().contains(planner->cardRect(4)));
+    planner->showCard(4);
+    EXPECT_TRUE(viewport()->rect().contains(planner->cardRect(4)));
+    planner->showCard(0);
+    EXPECT_TRUE(viewport()->rect().contains(planner->cardRect(0)));
+    EXPECT_EQ(planner->rowAt(centreOf(0)), 0);
 
     // A move the dataset refuses leaves the selection with its record.
     ds->moveTo(0);

@@ -187,6 +187,22 @@ void TPlanner::refresh() {
     repaintAll();
 }
 
+void TPlanner::showCard(int row) {
+    const Card* card = cardOfRow(row);
+    if (!card) return;
+    const int visibleColumns = std::max(1, viewport()->width() / columnWidth_);
+    if (card->column < gridLeftCol())
+        setGridLeftCol(card->column);
+    else if (card->column >= gridLeftCol() + visibleColumns)
+        setGridLeftCol(card->column - visibleColumns + 1);
+    QScrollBar* v = verticalScrollBar();
+    const int top = card->lane * laneHeight_;
+    if (top < v->value())
+        v->setValue(top);
+    else if (top + laneHeight_ > v->value() + viewport()->height())
+        v->setValue(top + laneHeight_ - viewport()->height());
+}
+
 int TPlanner::cardCount() {
     ensureCards();
     return static_cast<int>(cards_.cards().size());

@@ -72,6 +72,8 @@ public:
 
     // Dataset row of the selected card, -1 when none is selected.
     int selectedRow() const { return selected_; }
+    // Scrolls as little as needed to show a row's card whole (nothing when it has none).
+    void showCard(int row);
     // Builds the cards again from the dataset (the data source's changes do it by themselves).
     void refresh();
 
