@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "OrderEditorQueries.h"
@@ -120,7 +121,10 @@ QVariant TF_ProgramacaoOrdemProducaoDetalhe::lineSwitch(const QString& name) con
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::refuse(QWidget* w) {
-    if (w && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+    // A field the user cannot change does not get the focus back: closing the window would
+    // run its check again and again.
+    const auto* edit = qobject_cast<QLineEdit*>(w);
+    if (w && w->isVisible() && w->isEnabled() && !(edit && edit->isReadOnly())) w->setFocus(Qt::OtherFocusReason);
     throw db::Abort();
 }
 
@@ -257,11 +261,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::AjustaCabecalho() {
     pnlEntidadeTerceira->setVisible(tipo == QLatin1String("B"));
     if (tipo == QLatin1String("B")) cxDBRadioGroup1->setEnabled(false);
     b_encerrarOpTendal->setVisible(!layout_.pageControlVisible);
-    // Without tabs the window is its header.
-    if (layout_.pageControlVisible)
+    // Without tabs the window is its header (once the hidden tabs have left the layout).
+    if (layout_.pageControlVisible) {
         resize(width(), 681);
-    else
-        resize(width(), Panel_ToolBar->sizeHint().height() + Panel1->sizeHint().height() + 16);
+    } else {
+        QTimer::singleShot(0, this, [this] {
+            if (!PageControl1->isVisible()) resize(width(), minimumSizeHint().height());
+        });
+    }
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::AjustaTurnos() {
