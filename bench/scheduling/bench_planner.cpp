@@ -1,8 +1,8 @@
 // The planner on a list of 5,000 programmed orders spread over its twelve weeks (about sixty
 // a day): rebuilding its cards from the dataset (what every reading of the list costs), one
 // full paint of a 1600 x 900 planner into an image, the same after scrolling down the lanes,
-// and following the dataset's current record (what every grid or search move costs).
-// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// both together as after the list is read again, and following the dataset's current record (what every grid or search
+// move costs). Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -104,6 +104,20 @@ void paint(benchmark::State& state, int lane) {
 void BM_PaintTop(benchmark::State& state) { paint(state, 0); }
 void BM_PaintLane40(benchmark::State& state) { paint(state, 40); }
 
+// What reading the list again costs the planner: new cards, and the first paint lays out the
+// texts of the cards in view.
+void BM_RefreshAndPaint(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.planner->setGridLeftCol(20);
+    f.planner->verticalScrollBar()->setValue(0);
+    QImage image(f.planner->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        f.planner->refresh();
+        f.planner->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void BM_FollowCurrentRecord(benchmark::State& state) {
     Fixture& f = fixture();
     f.planner->refresh();
@@ -120,6 +134,7 @@ void BM_FollowCurrentRecord(benchmark::State& state) {
 BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintTop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintLane40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FollowCurrentRecord)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

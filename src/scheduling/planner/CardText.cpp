@@ -21,8 +21,9 @@ QString fitCardText(const QString& text, const QFont& font, const QSize& size) {
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     std::vector<Line> lines;
     for (qsizetype i = 0; i < paragraphs.size() && static_cast<int>(lines.size()) <= room; ++i) {
-        if (paragraphs[i].isEmpty()) {
-            lines.push_back({i, 0, 0});
+        // Most lines of a card fit as they are; only those that do not need a layout.
+        if (paragraphs[i].isEmpty() || fm.horizontalAdvance(paragraphs[i]) <= size.width()) {
+            lines.push_back({i, 0, paragraphs[i].size()});
             continue;
         }
         QTextLayout layout(paragraphs[i], font);
