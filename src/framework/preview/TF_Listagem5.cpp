@@ -142,11 +142,13 @@ void TF_Listagem5::CriaRelatorio(db::DataSet* dataSet, const std::vector<Column>
         title.text = col.title;
         title.rect = QRectF(left, 1, col.width, 16);
         title.font.setBold(true);
+        title.elide = true;
         Element data;
         data.kind = ElementKind::Field;
         data.name = QStringLiteral("Campo_") + col.field;
         data.field = col.field;
         data.rect = QRectF(left, 0, col.width, 16);
+        data.elide = true;  // a long description shows its beginning and where it was cut
 
         const int f = dataSet->fieldIndex(col.field);
         const db::FieldType type = f >= 0 ? dataSet->field(f).type() : db::FieldType::Other;

@@ -266,9 +266,8 @@ private:
         p_->setFont(unitFont(e.font));
         const bool wrap = e.kind == ElementKind::Memo;
         QString t = text(e, ds, row);
-        // A one-line text wider than its box keeps its beginning and shows where it was cut;
-        // clipped by the box alone, a right-aligned text would lose its first words unseen.
-        if (!wrap && !t.contains(QLatin1Char('\n'))) {
+        // A one-line text wider than its box keeps its beginning and shows where it was cut.
+        if (e.elide && !wrap && !t.contains(QLatin1Char('\n'))) {
             const QFontMetricsF fm(p_->font());
             if (fm.horizontalAdvance(t) > rect.width()) t = fm.elidedText(t, Qt::ElideRight, rect.width());
         }

@@ -47,6 +47,8 @@ struct Element {
     QColor background = Qt::transparent;
     QImage image;
     bool stretch = true;  // Image: fill the rectangle (else keep proportions)
+    // One-line texts wider than the box: cut at the end with "…" (else clipped by the box).
+    bool elide = false;
     SystemData system = SystemData::Date;
     TotalKind total = TotalKind::Sum;
     QString format;  // Total: ",0.00" style display format; empty = plain
