@@ -11,7 +11,10 @@
 #include <QToolButton>
 
 #include "EditorSession.h"
+#include "U_TAVIX.h"
+#include "db/Connection.h"
 #include "db/DataSet.h"
+#include "lookup/TF_PesquisaGlobal5.h"
 
 using namespace editortest;
 using editor::Tab;
@@ -362,4 +365,36 @@ TEST_F(HeaderTest, AShiftBoxSetsTheShiftOnEveryItemAndRawMaterialOfTheOrder) {
     EXPECT_EQ(sql("select count(*) from tavix_pcp.ordem_producao" + where + " and turno2 = 1"), "0");
     EXPECT_THROW(editor->AtualizaTurnoItens(QStringLiteral("TURNO1; drop table x"), 1, std::stod(order)),
                  std::invalid_argument);
+}
+
+TEST_F(HeaderTest, TheReceptionLookupListsOnlyTheOrdersCompany) {
+    QStringList companies;
+    int rows = -1;
+    QString chosen, name;
+    onNewOrder(1, [&] {
+        whenModal([&](QWidget* lookup) {
+            auto* p = static_cast<TF_PesquisaGlobal5*>(lookup);
+            db::DataSet& q = p->query();
+            rows = q.recordCount();
+            for (int r = 0; r < q.recordCount(); ++r) companies << q.valueAt(r, 0).toString();
+            q.first();  // the newest reception
+            saveScreenshot(lookup, QStringLiteral("F_PesquisaGlobal5-recepcao"));
+            p->B_OKClick();
+        });
+        editor->b_pesquisarecepcao->click();
+        chosen = field(editor, "ID_RECEPCAO_PRODUTO");
+        name = editor->DBTextRecepcaoProdutos->text();
+    });
+    EXPECT_GT(rows, 0);
+    const std::string ownReceptions =
+        sql("select string_agg(id_recepcao_produto::text, ',' order by data_recepcao desc, id_recepcao_produto desc) "
+            "from tavix_ven.recepcao_produto where codigo_empresa = 1");
+    EXPECT_EQ(companies.join(QLatin1Char(',')).toStdString(), ownReceptions);
+    EXPECT_EQ(chosen, companies.value(0));
+    EXPECT_FALSE(name.isEmpty()) << "choosing runs the reception's check, which fills the supplier";
+    EXPECT_EQ(host::dataBase()
+                  .scalar(QStringLiteral("select coalesce(current_setting('planning.empresa_pesquisa', true), '')"))
+                  .toString(),
+              "")
+        << "the session forgets the company once the lookup is closed";
 }

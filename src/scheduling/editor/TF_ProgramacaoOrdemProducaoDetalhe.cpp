@@ -266,7 +266,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::AjustaCabecalho() {
         resize(width(), 681);
     } else {
         QTimer::singleShot(0, this, [this] {
-            if (!PageControl1->isVisible()) resize(width(), minimumSizeHint().height());
+            if (!PageControl1->isVisible()) resize(width(), sizeHint().height());
         });
     }
 }
