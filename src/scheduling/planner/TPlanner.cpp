@@ -104,16 +104,20 @@ void TPlanner::setDataSource(fw::DataSource* src) {
     if (src_) disconnect(src_, nullptr, this, nullptr);
     src_ = src;
     if (src_) {
+        // A drag in progress names its card by row: rows that move or vanish end it.
         connect(src_, &fw::DataSource::reset, this, [this] {
+            endDrag();
             selected_ = -1;
             invalidate();
         });
         connect(src_, &fw::DataSource::rowChanged, this, &TPlanner::invalidate);
         connect(src_, &fw::DataSource::rowInserted, this, [this](int row) {
+            endDrag();
             if (selected_ >= row) ++selected_;
             invalidate();
         });
         connect(src_, &fw::DataSource::rowRemoved, this, [this](int row) {
+            endDrag();
             if (selected_ == row)
                 selected_ = -1;
             else if (selected_ > row)
