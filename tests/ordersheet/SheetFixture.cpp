@@ -50,6 +50,12 @@ insert into tavix_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_e
     (9800011, 980001, 1, 980001, 1, 1200, '2026-01-15', '2026-01-14', 'ABC1D23', 'Carga da manhã', 2543, 0, 1, 0),
     (9800012, 980001, 1, 980002, 3, 34, '2026-01-15', '2026-01-13', 'XYZ9K87', null, 2543, 1, 0, 1),
     (9800021, 980002, 1, 980002, 1, 77, '2026-01-16', '2026-01-15', 'MIU0A01', null, 2543, 0, 0, 0);
+insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, origem, operacao, descricao, id_linha_producao,
+                                  id_familia, data_programacao) values
+    (980003, 1, 'T', 'P', 'Ordem longa da folha', 4, 5, '2026-01-17');
+insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto,
+                                       id_parametro_lote, quantidade_produzir, tipo_unidade_medida, data_etiqueta)
+    select 98000300 + n, 980003, 1, 980002, 101, n, 'U', '2026-01-17' from generate_series(1, 70) n;
 )";
 
 bool loaded = false;

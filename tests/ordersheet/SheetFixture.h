@@ -1,7 +1,7 @@
 #pragma once
 // A small plant of our own beside the demo (ids from 980000 on): a production order with
-// raw material and items that cover every printed rule, and an offal order whose line
-// takes no raw-material block. Sheets are printed to PDF and read back as text.
+// raw material and items that cover every printed rule, an offal order whose line takes
+// no raw-material block, and an order too long for one page. Sheets are printed to PDF and read back as text.
 
 #include <QString>
 
@@ -12,6 +12,7 @@ namespace sheettest {
 // Orders of the fixture.
 inline constexpr double kProductionOrder = 980001;  // origem 'P', no sales order of its own
 inline constexpr double kOffalOrder = 980002;       // origem 'M', sales order on the order
+inline constexpr double kLongOrder = 980003;        // origem 'T', 70 items: more than one page
 
 class SheetTest : public hosttest::ModuleTest {
 protected:

@@ -152,6 +152,27 @@ TEST_F(SheetTest, OtherOriginsPrintWithoutTheRawMaterialBlock) {
     EXPECT_TRUE(text.contains(QStringLiteral("Pag.: 1")));
 }
 
+// A long order goes on over as many pages as it needs, each with the header and footer.
+TEST_F(SheetTest, LongOrderRunsOverPagesEachWithHeaderAndFooter) {
+    const QString pdf = sheettest::printSheet(sheettest::kLongOrder, QStringLiteral("folha_longa"));
+    QStringList pages = sheettest::pdfText(pdf).split(QLatin1Char('\f'));
+    while (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_GE(pages.size(), 2);
+    for (int i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(pages[i].toStdString());
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Programação Produção")));
+        EXPECT_TRUE(hasLine(pages[i], {QStringLiteral("Emissão:"), QStringLiteral("PLANEJADOR"),
+                                       QStringLiteral("Pag.: %1").arg(i + 1)}));
+    }
+    // A page that starts inside the items repeats their titles.
+    EXPECT_TRUE(hasLine(pages.last(), {QStringLiteral("Lote"), QStringLiteral("Produto"), QStringLiteral("Quantidade"),
+                                       QStringLiteral("Und."), QStringLiteral("Rastreabilidade")}));
+    // Every item is there once, the last one on the last page.
+    const QString all = pages.join(QString());
+    EXPECT_EQ(all.count(QStringLiteral("Costela de Teste em Caixa")), 70);
+    EXPECT_TRUE(hasLine(pages.last(), {QStringLiteral("98002"), QStringLiteral("70.000"), QStringLiteral("Cx")}));
+}
+
 // One demo order of each origin: the raw-material block is there exactly for 'P'.
 TEST_F(SheetTest, DemoOrdersOfEachOrigin) {
     for (const char* origin : {"P", "M", "T", "E", "I", "B"}) {

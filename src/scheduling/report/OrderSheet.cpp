@@ -49,6 +49,8 @@ OrderSheet::OrderSheet(db::Connection& connection)
     sheet_->subReports.push_back({rawMaterial_, [this](int) { return prepareRawMaterial(); }});
     sheet_->subReports.push_back({items_, [this](int) { return prepareItems(); }});
     sheet_->beforePrint = [this](fw::report::Report&) { beforePrint(); };
+    sheet_->beforePageHeader = [this](fw::report::Report&, int page) { beforePageHeader(page); };
+    header_ = std::make_unique<fw::report::Band>(sheet_->pageHeader);
 }
 
 OrderSheet::~OrderSheet() = default;
@@ -74,13 +76,26 @@ void OrderSheet::close() {
 fw::report::Report& OrderSheet::report() { return *sheet_; }
 
 void OrderSheet::beforePrint() {
-    if (fw::report::Element* logo = sheet_->pageHeader.find(QLatin1String(ordersheet::kLogo)); logo && !logoLoaded_) {
+    printingBlock_ = nullptr;
+    if (fw::report::Element* logo = header_->find(QLatin1String(ordersheet::kLogo)); logo && !logoLoaded_) {
         logoLoaded_ = true;
         // A logo that cannot be read leaves the corner empty; the sheet still prints.
         if (auto image = fw::environmentLogo()) logo->image = *image;
     }
     if (fw::report::Element* user = sheet_->pageFooter.find(QLatin1String(ordersheet::kUser)))
         user->text = host::GetCurrentUser();
+}
+
+void OrderSheet::beforePageHeader(int page) {
+    fw::report::Band& band = sheet_->pageHeader;
+    band = *header_;
+    if (page == 1 || !printingBlock_) return;
+    const double top = band.height;
+    for (fw::report::Element e : printingBlock_->columnHeader.elements) {
+        e.rect.translate(0, top);
+        band.elements.push_back(e);
+    }
+    band.height += printingBlock_->columnHeader.height;
 }
 
 // The raw material belongs on the sheet of production orders only.
@@ -96,6 +111,7 @@ bool OrderSheet::prepareRawMaterial() {
         total += Q_Desossa.valueAt(row, quantity).toDouble();
     if (fw::report::Element* e = rawMaterial_->summary.find(QLatin1String(ordersheet::kRawMaterialTotal)))
         e->text = db::formatNumber(total, kQuantityFormat);
+    if (!Q_Desossa.isEmpty()) printingBlock_ = rawMaterial_.get();
     return true;
 }
 
@@ -105,6 +121,7 @@ bool OrderSheet::prepareItems() {
     Q_ItemProducao.close();
     Q_ItemProducao.open();
     ordersheet::fillItemRows(Q_ItemProducao, RelItemProducao);
+    printingBlock_ = RelItemProducao.isEmpty() ? nullptr : items_.get();
     return true;
 }
 

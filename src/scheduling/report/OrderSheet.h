@@ -14,7 +14,8 @@ class Connection;
 }
 namespace fw::report {
 class Report;
-}
+struct Band;
+}  // namespace fw::report
 
 namespace scheduling {
 
@@ -39,6 +40,7 @@ public:
 
 private:
     void beforePrint();
+    void beforePageHeader(int page);
     bool prepareRawMaterial();
     bool prepareItems();
 
@@ -47,6 +49,10 @@ private:
     std::shared_ptr<fw::report::Report> items_;
     // The company logo is read once per opening of the sheet, however many times it prints.
     bool logoLoaded_ = false;
+    // The page header as laid out, and the block whose rows are printing: a page that
+    // starts inside a block repeats that block's titles under the header.
+    std::unique_ptr<fw::report::Band> header_;
+    const fw::report::Report* printingBlock_ = nullptr;
 };
 
 // Previews the order's sheet in TF_Preview (modal). The queries are closed before and
