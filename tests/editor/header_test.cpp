@@ -398,3 +398,67 @@ TEST_F(HeaderTest, TheReceptionLookupListsOnlyTheOrdersCompany) {
               "")
         << "the session forgets the company once the lookup is closed";
 }
+
+TEST_F(HeaderTest, TheSlaughterLotOnLabelsFollowsTheLine) {
+    struct Case {
+        int line;
+        bool visible, checked, enabled;
+        const char* why;
+    } cases[] = {
+        {1, true, true, true, "per order, starting as the line's default (1)"},
+        {2, true, false, true, "per order, starting as the line's default (0)"},
+        {4, true, true, false, "demanded by the line: ticked and locked"},
+        {3, false, false, false, "the slaughter scale hides the raw materials, and the box with them"},
+    };
+    for (const auto& k : cases) {
+        bool visible = false, checked = false, enabled = false;
+        onNewOrder(k.line, [&] {
+            visible = editor->pnlLoteAbateEtiqueta->isVisible();
+            checked = field(editor, "LOTE_ABATE_ETIQUETA") == QLatin1String("1");
+            enabled = editor->DBCheckBoxObrigatorioLoteAbate->isEnabled();
+        });
+        EXPECT_EQ(visible, k.visible) << k.why;
+        EXPECT_EQ(checked, k.checked) << k.why;
+        if (k.visible) {
+            EXPECT_EQ(enabled, k.enabled) << k.why;
+        }
+    }
+    // Once boxes were produced, the order keeps its rule.
+    const std::string order = "990402";
+    exec(
+        "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, descricao, "
+        "prioridade, data_programacao, id_linha_producao, liberado, lote_abate_etiqueta) values (990402, 1, 'A', "
+        "'P', 'P', 'Com caixas', 1, date_trunc('day', localtimestamp), 2, 0, 1)");
+    exec(
+        "insert into tavix_pcp.lote_entrada (id_lote_entrada, codigo_empresa, id_tabela_pcp, sequencial_produto) "
+        "select 990401, 1, 990402, min(sequencial_produto) from tavix_ven.produto");
+    selectLine(2);
+    listProgrammed();
+    selectOrder(std::stoi(order));
+    bool enabled = true;
+    whenModal([&](QWidget*) {
+        enabled = editor->DBCheckBoxObrigatorioLoteAbate->isEnabled();
+        editor->B_Sair->click();
+    });
+    screen->B_Altera->click();
+    EXPECT_FALSE(enabled);
+}
+
+TEST_F(HeaderTest, TheFamilyLookupOfADeboningLineListsItsActiveFamilies) {
+    QStringList codes;
+    QString chosen;
+    onNewOrder(2, [&] {
+        whenModal([&](QWidget* lookup) {
+            auto* p = static_cast<TF_PesquisaGlobal5*>(lookup);
+            db::DataSet& q = p->query();
+            for (int r = 0; r < q.recordCount(); ++r) codes << q.valueAt(r, 0).toString();
+            q.locate(QStringLiteral("Código"), QStringLiteral("103"));
+            p->B_OKClick();
+        });
+        editor->b_familia->click();
+        chosen = editor->DBText1->text();
+    });
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{"101", "102", "103"})) << "deboning families only, the inactive one left out";
+    EXPECT_EQ(chosen, "Meia Carcaça Bovina (Desossa Completa)");
+}
