@@ -1,5 +1,6 @@
 #include "OrderSheetItems.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "OrderSheetLayout.h"
@@ -43,7 +44,8 @@ void fillItemRows(const db::DataSet& items, db::DataSet& rows) {
         if (row == 0 || key != previous) {
             rows.append();
             rows.fieldByName(QLatin1String(kLineCaptionField))
-                .setValue(QStringLiteral("Linha: ") + (line < 0 ? QString() : items.displayTextAt(row, line)));
+                .setValue(QCoreApplication::translate("OrderSheet", "Linha: ") +
+                          (line < 0 ? QString() : items.displayTextAt(row, line)));
             rows.post();
             previous = key;
         }

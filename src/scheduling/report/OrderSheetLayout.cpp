@@ -1,5 +1,6 @@
 #include "OrderSheetLayout.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "framework/report/Report.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr double kGap = 3;         // between two columns
 constexpr double kRowHeight = 14;  // one printed line of a table
+
+// Captions go through the module's translations (context "OrderSheet").
+QString caption(const char* text) { return QCoreApplication::translate("OrderSheet", text); }
 
 QFont font(double points, bool bold = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -88,10 +92,12 @@ std::vector<double> addColumns(Report& r, const std::vector<Column>& columns, do
 
 }  // namespace
 
-QString systemCaption() { return QStringLiteral("TAVIX - Planejamento e Controle da Produção"); }
+QString systemCaption() {
+    return caption(QT_TRANSLATE_NOOP("OrderSheet", "TAVIX - Planejamento e Controle da Produção"));
+}
 
 void layOutSheet(Report& sheet) {
-    sheet.title = QStringLiteral("Programação Produção");
+    sheet.title = caption(QT_TRANSLATE_NOOP("OrderSheet", "Programação Produção"));
     sheet.setPortrait(false);
     const double w = sheet.pageWidth();
 
@@ -103,8 +109,8 @@ void layOutSheet(Report& sheet) {
     logo.rect = QRectF(0, 0, 150, 48);
     logo.stretch = false;
     header.elements.push_back(logo);
-    header.elements.push_back(
-        label(QStringLiteral("Programação Produção"), QRectF(160, 6, w - 320, 36), font(16, true), Qt::AlignCenter));
+    header.elements.push_back(label(caption(QT_TRANSLATE_NOOP("OrderSheet", "Programação Produção")),
+                                    QRectF(160, 6, w - 320, 36), font(16, true), Qt::AlignCenter));
     header.elements.push_back(line(54, 0, w));
 
     // The order's block opens each group of the order's origin.
@@ -115,16 +121,16 @@ void layOutSheet(Report& sheet) {
     gh.height = 46;
     const QFont captionFont = font(9, true);
     const QFont valueFont = font(9);
-    auto pair = [&](const char* caption, const char* fieldName, double left, double top, double valueWidth) {
-        gh.elements.push_back(label(QString::fromUtf8(caption), QRectF(left, top, 140, 16), captionFont));
+    auto pair = [&](const char* text, const char* fieldName, double left, double top, double valueWidth) {
+        gh.elements.push_back(label(caption(text), QRectF(left, top, 140, 16), captionFont));
         Element v = field(QLatin1String(fieldName), QRectF(left + 144, top, valueWidth, 16), valueFont);
         v.name = QStringLiteral("F_") + QLatin1String(fieldName);
         gh.elements.push_back(v);
     };
-    pair("Linha Produção:", "DESCRICAO", 0, 6, 410);
-    pair("Família:", "DESCRICAO_FAMILIA", 0, 24, 410);
-    pair("Ordem Produção:", "ID_TABELA_PCP", 580, 6, 200);
-    pair("Data Programação:", "DATA_PROGRAMACAO", 580, 24, 200);
+    pair(QT_TRANSLATE_NOOP("OrderSheet", "Linha Produção:"), "DESCRICAO", 0, 6, 410);
+    pair(QT_TRANSLATE_NOOP("OrderSheet", "Família:"), "DESCRICAO_FAMILIA", 0, 24, 410);
+    pair(QT_TRANSLATE_NOOP("OrderSheet", "Ordem Produção:"), "ID_TABELA_PCP", 580, 6, 200);
+    pair(QT_TRANSLATE_NOOP("OrderSheet", "Data Programação:"), "DATA_PROGRAMACAO", 580, 24, 200);
     sheet.groups.push_back(std::move(byOrigin));
     // The order row itself prints nothing more: its blocks follow it.
     sheet.detail.height = 0;
@@ -137,7 +143,7 @@ void layOutSheet(Report& sheet) {
     Element emission;
     emission.kind = ElementKind::SystemData;
     emission.system = fw::report::SystemData::DateTime;
-    emission.text = QStringLiteral("Emissão: ");
+    emission.text = caption(QT_TRANSLATE_NOOP("OrderSheet", "Emissão: "));
     emission.rect = QRectF(360, 8, 200, 14);
     emission.font = small;
     footer.elements.push_back(emission);
@@ -147,7 +153,7 @@ void layOutSheet(Report& sheet) {
     Element page;
     page.kind = ElementKind::SystemData;
     page.system = fw::report::SystemData::PageNumber;
-    page.text = QStringLiteral("Pag.: ");
+    page.text = caption(QT_TRANSLATE_NOOP("OrderSheet", "Pag.: "));
     page.rect = QRectF(w - 120, 8, 120, 14);
     page.font = small;
     page.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -155,26 +161,34 @@ void layOutSheet(Report& sheet) {
 }
 
 void layOutRawMaterial(Report& r) {
-    r.title = QStringLiteral("Matéria-Prima");
+    r.title = caption(QT_TRANSLATE_NOOP("OrderSheet", "Matéria-Prima"));
     r.setPortrait(false);
     const double w = r.pageWidth();
     r.columnHeader.height = 54;
-    r.columnHeader.elements.push_back(label(QStringLiteral("Matéria-Prima"), QRectF(0, 4, 300, 18), font(10, true)));
+    r.columnHeader.elements.push_back(
+        label(caption(QT_TRANSLATE_NOOP("OrderSheet", "Matéria-Prima")), QRectF(0, 4, 300, 18), font(10, true)));
     const std::vector<Column> columns{
-        {QStringLiteral("Quantidade"), QStringLiteral("QUANTIDADE"), 66, Column::Number},
-        {QStringLiteral("Procedência"), QStringLiteral("DESCRICAO_PROCEDENCIA"), 104, Column::Wrapped},
-        {QStringLiteral("Placa"), QStringLiteral("PLACA"), 54},
-        {QStringLiteral("Observação"), QStringLiteral("OBSERVACAO"), 130, Column::Wrapped},
-        {QStringLiteral("Produto"), QStringLiteral("PRODUTO"), 160, Column::Wrapped},
-        {QStringLiteral("Data\nAbate"), QStringLiteral("DATA_ABATE"), 56, Column::Centered},
-        {QStringLiteral("Lote\nAbate"), QStringLiteral("NUMERO_LOTE"), 40, Column::Number},
-        {QStringLiteral("SIF"), QStringLiteral("SIF"), 38, Column::Number},
-        {QStringLiteral("Certificado"), QStringLiteral("NUMERO_CERTIFICADO"), 70, Column::Wrapped},
-        {QStringLiteral("Recepção"), QStringLiteral("ID_RECEPCAO_PRODUTO"), 56, Column::Number},
-        {QStringLiteral("Linha\nAbate"), QStringLiteral("DESCRICAO_LINHA_ABATE"), 100, Column::Wrapped},
-        {QStringLiteral("Sobra"), QStringLiteral("SOBRA"), 34, Column::Check},
-        {QStringLiteral("Ignorar\nPesagem"), QStringLiteral("IGNORA_PESAGEM_CONFERENCIA"), 46, Column::Check},
-        {QStringLiteral("Ignorar\nLeitura"), QStringLiteral("IGNORA_LEITURA_ETIQUETA"), 44, Column::Check},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Quantidade")), QStringLiteral("QUANTIDADE"), 66, Column::Number},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Procedência")), QStringLiteral("DESCRICAO_PROCEDENCIA"), 104,
+         Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Placa")), QStringLiteral("PLACA"), 54},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Observação")), QStringLiteral("OBSERVACAO"), 130, Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Produto")), QStringLiteral("PRODUTO"), 160, Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Data\nAbate")), QStringLiteral("DATA_ABATE"), 56, Column::Centered},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Lote\nAbate")), QStringLiteral("NUMERO_LOTE"), 40, Column::Number},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "SIF")), caption(QT_TRANSLATE_NOOP("OrderSheet", "SIF")), 38,
+         Column::Number},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Certificado")), QStringLiteral("NUMERO_CERTIFICADO"), 70,
+         Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Recepção")), QStringLiteral("ID_RECEPCAO_PRODUTO"), 56,
+         Column::Number},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Linha\nAbate")), QStringLiteral("DESCRICAO_LINHA_ABATE"), 100,
+         Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Sobra")), QStringLiteral("SOBRA"), 34, Column::Check},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Ignorar\nPesagem")), QStringLiteral("IGNORA_PESAGEM_CONFERENCIA"), 46,
+         Column::Check},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Ignorar\nLeitura")), QStringLiteral("IGNORA_LEITURA_ETIQUETA"), 44,
+         Column::Check},
     };
     addColumns(r, columns, 24, 26);
     r.columnHeader.elements.push_back(line(52, 0, w));
@@ -182,39 +196,44 @@ void layOutRawMaterial(Report& r) {
 
     r.summary.height = 26;
     r.summary.elements.push_back(line(2, 0, 62));
-    r.summary.elements.push_back(label(QStringLiteral("Total"), QRectF(0, 5, 30, 13), font(7, true)));
+    r.summary.elements.push_back(
+        label(caption(QT_TRANSLATE_NOOP("OrderSheet", "Total")), QRectF(0, 5, 30, 13), font(7, true)));
     Element total = label(QString(), QRectF(0, 5, 62, 13), font(7, true), Qt::AlignRight | Qt::AlignVCenter);
     total.name = QLatin1String(kRawMaterialTotal);
     r.summary.elements.push_back(total);
 }
 
 void layOutItems(Report& r) {
-    r.title = QStringLiteral("Produtos a Produzir");
+    r.title = caption(QT_TRANSLATE_NOOP("OrderSheet", "Produtos a Produzir"));
     r.setPortrait(false);
     const double w = r.pageWidth();
     r.columnHeader.height = 56;
     r.columnHeader.elements.push_back(
-        label(QStringLiteral("Produtos a Produzir"), QRectF(0, 4, 300, 18), font(10, true)));
+        label(caption(QT_TRANSLATE_NOOP("OrderSheet", "Produtos a Produzir")), QRectF(0, 4, 300, 18), font(10, true)));
     const std::vector<Column> columns{
-        {QStringLiteral("Lote"), QStringLiteral("LOTE"), 28, Column::Centered},
-        {QStringLiteral("Produto"), QStringLiteral("CODIGO_PRODUTO"), 46},
-        {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO_PRODUTO"), 140, Column::Wrapped},
-        {QStringLiteral("Quantidade"), QStringLiteral("QUANTIDADE_PRODUZIR"), 64, Column::Number},
-        {QStringLiteral("Und."), QStringLiteral("TIPO_UNIDADE_MEDIDA"), 26, Column::Centered},
-        {QStringLiteral("Estimat. Cx"), QStringLiteral("ESTIMATIVA"), 64, Column::Number},
-        {QStringLiteral("Destino"), QStringLiteral("DESTINO"), 76, Column::Wrapped},
-        {QStringLiteral("Ordem Venda"), QStringLiteral("ORDEM_VENDA"), 108, Column::Wrapped},
-        {QStringLiteral("Observações"), QStringLiteral("OBSERVACAO"), 96, Column::Wrapped},
-        {QStringLiteral("Layout"), QStringLiteral("LAYOUT"), 108, Column::Wrapped},
-        {QStringLiteral("Data"), QStringLiteral("DATA_ETIQUETA"), 58, Column::Centered},
-        {QStringLiteral("Validade"), QStringLiteral("DIAS_VALIDADE"), 48, Column::Centered},
-        {QStringLiteral("Rotulo"), QStringLiteral("REGISTRO_ROTULO"), 60, Column::Wrapped},
-        {QStringLiteral("Rastreabilidade"), QStringLiteral("RASTREABILIDADE"), 80, Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Lote")), QStringLiteral("LOTE"), 28, Column::Centered},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Produto")), QStringLiteral("CODIGO_PRODUTO"), 46},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Descrição")), QStringLiteral("DESCRICAO_PRODUTO"), 140,
+         Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Quantidade")), QStringLiteral("QUANTIDADE_PRODUZIR"), 64,
+         Column::Number},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Und.")), QStringLiteral("TIPO_UNIDADE_MEDIDA"), 26, Column::Centered},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Estimat. Cx")), QStringLiteral("ESTIMATIVA"), 64, Column::Number},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Destino")), QStringLiteral("DESTINO"), 76, Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Ordem Venda")), QStringLiteral("ORDEM_VENDA"), 108, Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Observações")), QStringLiteral("OBSERVACAO"), 96, Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Layout")), QStringLiteral("LAYOUT"), 108, Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Data")), QStringLiteral("DATA_ETIQUETA"), 58, Column::Centered},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Validade")), QStringLiteral("DIAS_VALIDADE"), 48, Column::Centered},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Rotulo")), QStringLiteral("REGISTRO_ROTULO"), 60, Column::Wrapped},
+        {caption(QT_TRANSLATE_NOOP("OrderSheet", "Rastreabilidade")), QStringLiteral("RASTREABILIDADE"), 80,
+         Column::Wrapped},
     };
     const std::vector<double> xs = addColumns(r, columns, 38, 14);
     // "Etiqueta" boxed over the three label columns (Layout, Data, Validade).
     const double left = xs[9], right = xs[12] - kGap;
-    Element box = label(QStringLiteral("Etiqueta"), QRectF(left, 24, right - left, 13), font(7, true), Qt::AlignCenter);
+    Element box = label(caption(QT_TRANSLATE_NOOP("OrderSheet", "Etiqueta")), QRectF(left, 24, right - left, 13),
+                        font(7, true), Qt::AlignCenter);
     box.background = QColor(225, 225, 225);
     r.columnHeader.elements.push_back(box);
     r.columnHeader.elements.push_back(line(24, left, right - left));
