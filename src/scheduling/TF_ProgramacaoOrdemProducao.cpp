@@ -26,6 +26,7 @@
 #include "framework/data/DataSource.h"
 #include "framework/forms/ToolButtons.h"
 #include "planner/TPlanner.h"
+#include "report/OrderSheet.h"
 
 namespace {
 
@@ -607,7 +608,8 @@ void TF_ProgramacaoOrdemProducao::SpeedButton1Click() {
 void TF_ProgramacaoOrdemProducao::B_PrintClick() {
     TF_EntryGrid5::B_PrintClick();
     if (!MainTable.isActive() || MainTable.isEmpty() || isMotherRow()) return;
-    // The order sheet follows the listing.
+    scheduling::PreviewOrderSheet(this, *MainTable.connection(),
+                                  MainTable.fieldByName(QStringLiteral("ID_TABELA_PCP")).asFloat());
 }
 
 QString TF_ProgramacaoOrdemProducao::mainTableSql() { return scheduling::sql::orderList(); }

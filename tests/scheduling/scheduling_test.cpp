@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -385,6 +387,23 @@ TEST_F(SchedulingTest, TheoreticalConsumptionButtonFollowsTheConfiguration) {
     ASSERT_EQ(messages->shown.size(), 3u);
     EXPECT_EQ(messages->shown[2].text, QStringLiteral("Consumo Teórico gerado com sucesso!"));
     EXPECT_EQ(messages->shown[2].icon, fw::Icon::Information);
+}
+
+// The print button lists the grid and then previews the order's sheet; without a display
+// each preview is drawn to a file and closed, so nothing waits for a person.
+TEST_F(SchedulingTest, PrintPreviewsTheListingAndTheOrderSheet) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("PLANNING_SCREENSHOT_DIR", dir.path().toUtf8());
+    fw::ScopedScriptedMessages messages;
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    screen->B_LocalizaClick();
+    ASSERT_TRUE(locate(97001));
+    ASSERT_TRUE(screen->B_Print->isEnabled());
+    screen->B_Print->click();
+    qunsetenv("PLANNING_SCREENSHOT_DIR");
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_GE(QDir(dir.path()).entryList({QStringLiteral("*.png")}).size(), 1);
 }
 
 // The calendar starts on the Monday on or before the 1st of the month before the base date
