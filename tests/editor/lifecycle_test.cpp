@@ -1,0 +1,145 @@
+// Creating, changing and deleting an order through the editor on the suite's database, and
+// what the editor keeps (nothing) from one order to the next.
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "EditorSession.h"
+
+using namespace editortest;
+
+namespace {
+
+void saveScreenshot(QWidget* w, const QString& name) {
+    if (const char* dir = std::getenv("PLANNING_SCREENSHOT_DIR"))
+        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + QStringLiteral(".png")));
+}
+
+void type(QLineEdit* e, const QString& text) {
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+}  // namespace
+
+TEST_F(EditorTest, ChangeAndDeleteAnOrderThroughTheEditor) {
+    selectLine(2);
+    exec(
+        "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, descricao, "
+        "prioridade, data_programacao, id_linha_producao, id_familia, liberado) "
+        "select 990101, 1, 'A', 'P', 'P', 'Antes', 77, date_trunc('day', localtimestamp), 2, id_familia, 0 "
+        "from tavix_pcp.familia where codigo_familia = '102'");
+    listProgrammed();
+    selectOrder(990101);
+    whenModal([&](QWidget*) {
+        EXPECT_EQ(editor->DBText4->text(), "990101");
+        EXPECT_FALSE(editor->cxDBRadioGroup1->isEnabled()) << "an existing order keeps its operation";
+        EXPECT_TRUE(editor->DBEdit1->isReadOnly()) << "its family too, once it has one";
+        EXPECT_TRUE(editor->DBEdit6->isReadOnly());
+        type(editor->DBEdit4, "Depois");
+        editor->B_Grava->click();
+    });
+    screen->B_Altera->click();
+    EXPECT_EQ(sql("select descricao || '/' || prioridade || '/' || situacao from tavix_pcp.tabela_pcp "
+                  "where id_tabela_pcp = 990101"),
+              "Depois/77/A");
+
+    selectOrder(990101);
+    messages->answers = {fw::Answer::Yes};
+    screen->B_Exclui->click();
+    EXPECT_EQ(sql("select count(*) from tavix_pcp.tabela_pcp where id_tabela_pcp = 990101"), "0");
+    EXPECT_TRUE(texts(*messages).contains("Deseja excluir registro?"));
+}
+
+TEST_F(EditorTest, NothingOfOneOrderIsLeftInTheNext) {
+    selectLine(1);
+    // A: ended and closed; B: typing.
+    exec(
+        "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, descricao, "
+        "prioridade, data_programacao, id_linha_producao, liberado, data_encerramento, data_fechamento, "
+        "usuario_fechamento) values "
+        "(990201, 1, 'C', 'P', 'P', 'Ordem A', 1, date_trunc('day', localtimestamp), 1, 1, "
+        " timestamp '2026-01-02 10:00', timestamp '2026-01-03 11:00', 'FULANO'),"
+        "(990202, 1, 'A', 'P', 'P', 'Ordem B', 2, date_trunc('day', localtimestamp), 1, 0, null, null, null)");
+    listProgrammed();
+    QString a, b, userA, userB;
+    bool gravaA = true, gravaB = false;
+    selectOrder(990201);
+    whenModal([&](QWidget*) {
+        a = editor->DBText4->text();
+        userA = editor->dbtUserFechamento->text();
+        gravaA = editor->B_Grava->isEnabled();
+        editor->B_Sair->click();
+    });
+    screen->B_Altera->click();
+    EXPECT_FALSE(editor->Q_Status.isActive());
+    EXPECT_FALSE(editor->Q_Linha.isActive());
+    EXPECT_FALSE(editor->Q_Parametros.isActive());
+    EXPECT_FALSE(editor->Q_ParametroMateriais.isActive());
+    EXPECT_FALSE(editor->Q_TurnoProducao.isActive());
+
+    selectOrder(990202);
+    whenModal([&](QWidget*) {
+        b = editor->DBText4->text();
+        userB = editor->dbtUserFechamento->text();
+        gravaB = editor->B_Grava->isEnabled();
+        editor->B_Sair->click();
+    });
+    screen->B_Altera->click();
+    EXPECT_EQ(a, "990201");
+    EXPECT_EQ(userA, "FULANO");
+    EXPECT_FALSE(gravaA) << "an ended order is read-only";
+    EXPECT_EQ(b, "990202");
+    EXPECT_EQ(userB, "") << "the closing user of the previous order is gone";
+    EXPECT_TRUE(gravaB);
+    EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
+}
+
+TEST_F(EditorTest, AReprocessingOrderShowsItsJustificationAndTheNextOrderDoesNot) {
+    selectLine(2);
+    exec(
+        "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, descricao, "
+        "justificativa_reprocesso, prioridade, data_programacao, id_linha_producao, liberado) values "
+        "(990501, 1, 'A', 'P', 'R', 'Reprocesso', 'Caixas com etiqueta errada', 1, "
+        " date_trunc('day', localtimestamp), 2, 0),"
+        "(990502, 1, 'A', 'P', 'P', 'Produção', null, 2, date_trunc('day', localtimestamp), 2, 0)");
+    listProgrammed();
+    struct Seen {
+        bool justification = false, locked = false;
+        QString text, checked;
+    };
+    auto open = [&](int id, const QString& picture) {
+        Seen s;
+        selectOrder(id);
+        whenModal([&](QWidget*) {
+            s.justification = editor->DBMemo1->isVisible();
+            s.locked = editor->DBMemo1->isReadOnly();
+            s.text = editor->DBMemo1->toPlainText();
+            for (auto* rb : editor->operacaoButtons)
+                if (rb->isChecked()) s.checked = rb->text();
+            if (!picture.isEmpty()) saveScreenshot(editor, picture);
+            editor->B_Sair->click();
+        });
+        screen->B_Altera->click();
+        return s;
+    };
+    const Seen a = open(990501, QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe-reprocesso-existente"));
+    const Seen b = open(990502, {});
+    EXPECT_TRUE(a.justification);
+    EXPECT_TRUE(a.locked) << "the approval workflow owns an active reprocessing order's justification";
+    EXPECT_EQ(a.text, "Caixas com etiqueta errada");
+    EXPECT_EQ(a.checked, "Reprocesso");
+    EXPECT_FALSE(b.justification);
+    EXPECT_EQ(b.text, "");
+    EXPECT_EQ(b.checked, "Produção");
+    EXPECT_EQ(sql("select situacao from tavix_pcp.tabela_pcp where id_tabela_pcp = 990501"), "A")
+        << "opening and leaving changes nothing";
+    EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
+}
