@@ -172,13 +172,12 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterPost() {
 }
 
 void TF_ProgramacaoOrdemProducao::storeMainTable() {
-    // Inside the editor's save the transaction is the editor's: it commits or rolls back
-    // the whole save. On its own the write is one transaction of its own.
+    // Inside a save that owns a transaction (the editor's Grava posts, applies and commits
+    // in one) the owner writes the row: applying it here too would write it twice, and
+    // clearing the cache here would lose it if the owner rolls back. On its own, the row
+    // is written and committed at once.
     db::Connection& c = *MainTable.connection();
-    if (c.inTransaction()) {
-        MainTable.applyUpdates();
-        return;
-    }
+    if (c.inTransaction() || !MainTable.updatesPending()) return;
     c.startTransaction();
     try {
         MainTable.applyUpdates();

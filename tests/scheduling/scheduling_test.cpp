@@ -190,6 +190,30 @@ TEST_F(SchedulingTest, ANewOrderIsWrittenWithItsDefaultsAndCompletions) {
     testsupport::exec(admin(), "delete from tavix_pcp.tabela_pcp where id_tabela_pcp = " + std::to_string(id));
 }
 
+// A save that owns the transaction (the record editor's) writes the row once, and a
+// rollback keeps the row pending instead of losing it.
+TEST_F(SchedulingTest, APostInsideAnOwnedTransactionIsWrittenOnceByItsOwner) {
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    screen->B_LocalizaClick();
+    auto& t = screen->MainTable;
+    db::Connection& c = *t.connection();
+    t.append();
+    const int id = t.fieldByName(QStringLiteral("ID_TABELA_PCP")).asInteger();
+    t.fieldByName(QStringLiteral("CODIGO_FAMILIA")).setValue(QStringLiteral("ZZF1"));
+    const std::string count = "select count(*) from tavix_pcp.tabela_pcp where id_tabela_pcp = " + std::to_string(id);
+    c.startTransaction();
+    t.post();
+    c.rollback();
+    EXPECT_TRUE(t.updatesPending());
+    EXPECT_EQ(scalar(count), QStringLiteral("0"));
+    c.startTransaction();
+    t.applyUpdates();
+    c.commit();
+    t.commitUpdates();
+    EXPECT_EQ(scalar(count), QStringLiteral("1"));
+    testsupport::exec(admin(), "delete from tavix_pcp.tabela_pcp where id_tabela_pcp = " + std::to_string(id));
+}
+
 // Each refusal shows its own message, aborts silently and leaves the record as it was.
 TEST_F(SchedulingTest, BeforePostRefusesWithTheMessageAndKeepsTheRecordInEdit) {
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
