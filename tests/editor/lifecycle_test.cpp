@@ -143,3 +143,24 @@ TEST_F(EditorTest, AReprocessingOrderShowsItsJustificationAndTheNextOrderDoesNot
         << "opening and leaving changes nothing";
     EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
 }
+
+TEST_F(EditorTest, AnOrderKeepsAFamilySwitchedOffSinceItWasPlanned) {
+    selectLine(1);
+    exec(
+        "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, descricao, "
+        "prioridade, data_programacao, id_linha_producao, id_familia, liberado) "
+        "select 990601, 1, 'A', 'P', 'P', 'Família antiga', 1, date_trunc('day', localtimestamp), 1, id_familia, 0 "
+        "from tavix_pcp.familia where codigo_familia = '999'");
+    listProgrammed();
+    selectOrder(990601);
+    QString family;
+    whenModal([&](QWidget*) {
+        editor->DBEdit1->setFocus(Qt::OtherFocusReason);
+        editor->DBEdit4->setFocus(Qt::OtherFocusReason);  // passing through the family checks nothing
+        family = editor->DBText1->text();
+        editor->B_Sair->click();
+    });
+    screen->B_Altera->click();
+    EXPECT_EQ(family, "Traseiro Bovino (Cadastro Antigo)");
+    EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
+}

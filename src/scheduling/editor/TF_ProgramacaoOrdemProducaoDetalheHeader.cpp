@@ -77,7 +77,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_linhaClick() {
 // --- family ---------------------------------------------------------------------------------
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit() {
-    if (!editing()) return;
+    // A family the user cannot change is not checked again (an old order may keep a family
+    // that has since been switched off).
+    if (!editing() || DBEdit1->isReadOnly()) return;
     const QString codigo = text(QStringLiteral("CODIGO_FAMILIA")).trimmed();
     auto clearFamily = [this] {
         for (const char* f : {"DESCRICAO_FAMILIA", "PESO_MEDIO", "RENDIMENTO_TOTAL", "ID_FAMILIA"})
@@ -176,7 +178,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::cxDBRadioGroup1Exit() {
 // --- outside processor and reception --------------------------------------------------------------
 
 void TF_ProgramacaoOrdemProducaoDetalhe::edtEntidadeTerceiraExit() {
-    if (!editing()) return;
+    if (!editing() || edtEntidadeTerceira->isReadOnly()) return;
     const QVariant codigo = value(QStringLiteral("CODIGO_ENTIDADE_TERC"));
     if (codigo.toDouble() <= 0) {
         setValue(QStringLiteral("NOME_FANTASIA"), QVariant());
@@ -201,7 +203,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_entidadeTerceiraClick() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBEditRecepcaoProdiutoExit() {
-    if (!editing()) return;
+    if (!editing() || DBEditRecepcaoProdiuto->isReadOnly()) return;
     const QVariant recepcao = value(QStringLiteral("ID_RECEPCAO_PRODUTO"));
     if (!recepcao.isValid()) return;
     const db::Result r = MainTable->connection()->query(
