@@ -46,7 +46,7 @@ OrderSheet::OrderSheet(db::Connection& connection)
     sheet_->dataSet = &Q_Relatorio;
     rawMaterial_->dataSet = &Q_Desossa;
     items_->dataSet = &RelItemProducao;
-    sheet_->subReports.push_back({rawMaterial_, [this](int) { return prepareRawMaterial(); }});
+    sheet_->subReports.push_back({rawMaterial_, [this](int row) { return prepareRawMaterial(row); }});
     sheet_->subReports.push_back({items_, [this](int) { return prepareItems(); }});
     sheet_->beforePrint = [this](fw::report::Report&) { beforePrint(); };
     sheet_->beforePageHeader = [this](fw::report::Report&, int page) { beforePageHeader(page); };
@@ -99,11 +99,10 @@ void OrderSheet::beforePageHeader(int page) {
 }
 
 // The raw material belongs on the sheet of production orders only.
-bool OrderSheet::prepareRawMaterial() {
+bool OrderSheet::prepareRawMaterial(int orderRow) {
     const int origin = Q_Relatorio.fieldIndex(QStringLiteral("ORIGEM"));
-    if (!Q_Relatorio.isActive() || Q_Relatorio.isEmpty() || origin < 0) return false;
-    if (Q_Relatorio.valueAt(Q_Relatorio.recNo() < 0 ? 0 : Q_Relatorio.recNo(), origin).toString() != QLatin1String("P"))
-        return false;
+    if (!Q_Relatorio.isActive() || orderRow < 0 || orderRow >= Q_Relatorio.recordCount() || origin < 0) return false;
+    if (Q_Relatorio.valueAt(orderRow, origin).toString() != QLatin1String("P")) return false;
     if (!Q_Desossa.isActive()) return false;
     double total = 0;
     const int quantity = Q_Desossa.fieldIndex(QStringLiteral("QUANTIDADE"));

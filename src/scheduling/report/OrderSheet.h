@@ -41,7 +41,7 @@ public:
 private:
     void beforePrint();
     void beforePageHeader(int page);
-    bool prepareRawMaterial();
+    bool prepareRawMaterial(int orderRow);
     bool prepareItems();
 
     std::shared_ptr<fw::report::Report> sheet_;
