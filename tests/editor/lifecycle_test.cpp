@@ -29,6 +29,41 @@ void type(QLineEdit* e, const QString& text) {
 
 }  // namespace
 
+TEST_F(EditorTest, NewHeaderGravaWritesTheOrderWithItsDefaults) {
+    selectLine(2);
+    const std::string prioridade =
+        sql("select coalesce(max(prioridade), 0) + 1 from tavix_pcp.tabela_pcp where id_linha_producao = 2");
+    QString id;
+    QStringList operations;
+    whenModal([&](QWidget* w) {
+        EXPECT_EQ(w, editor);
+        id = editor->DBText4->text();
+        for (auto* rb : editor->operacaoButtons) operations << rb->text();
+        EXPECT_TRUE(editor->operacaoButtons.value(0) && editor->operacaoButtons[0]->isChecked());
+        EXPECT_EQ(editor->DBText8->text(), "Desossa Dianteiro - Linha 2");
+        type(editor->DBEdit1, "102");
+        type(editor->DBEdit4, "OP de teste do editor");
+        EXPECT_EQ(editor->DBText1->text(), "Dianteiro Bovino") << "the family's exit filled its description";
+        saveScreenshot(editor, QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe-novo"));
+        editor->B_Grava->click();
+    });
+    screen->B_Novo->click();
+    EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
+    EXPECT_EQ(operations, (QStringList{"Produção", "Reprocesso"}));
+    ASSERT_FALSE(id.isEmpty());
+    const std::string where = " from tavix_pcp.tabela_pcp where id_tabela_pcp = " + id.toStdString();
+    EXPECT_EQ(sql("select count(*)" + where), "1");
+    EXPECT_EQ(sql("select situacao || operacao || origem || liberado || codigo_empresa" + where), "APP01");
+    EXPECT_EQ(sql("select descricao" + where), "OP de teste do editor");
+    EXPECT_EQ(sql("select f.codigo_familia from tavix_pcp.familia f join tavix_pcp.tabela_pcp t using (id_familia) "
+                  "where t.id_tabela_pcp = " +
+                  id.toStdString()),
+              "102");
+    EXPECT_EQ(sql("select prioridade" + where), prioridade);
+    EXPECT_EQ(sql("select data_programacao::date = localtimestamp::date" + where), "t");
+    EXPECT_FALSE(editor->Q_Linha.isActive()) << "the editor's datasets close with it";
+}
+
 TEST_F(EditorTest, ChangeAndDeleteAnOrderThroughTheEditor) {
     selectLine(2);
     exec(
@@ -163,4 +198,29 @@ TEST_F(EditorTest, AnOrderKeepsAFamilySwitchedOffSinceItWasPlanned) {
     screen->B_Altera->click();
     EXPECT_EQ(family, "Traseiro Bovino (Cadastro Antigo)");
     EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
+}
+
+TEST_F(EditorTest, NovoSavesTheOrderAndStartsAnother) {
+    selectLine(2);
+    QString first, second, secondDescription, secondFamily;
+    whenModal([&](QWidget*) {
+        first = editor->DBText4->text();
+        type(editor->DBEdit1, "101");
+        type(editor->DBEdit4, "Primeira");
+        editor->B_Novo->click();
+        second = editor->DBText4->text();
+        secondDescription = editor->DBEdit4->text();
+        secondFamily = editor->DBText1->text();
+        messages->answers.push_back(fw::Answer::No);
+        editor->B_Sair->click();
+    });
+    screen->B_Novo->click();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(secondDescription, "") << "the new order starts empty";
+    EXPECT_EQ(secondFamily, "");
+    EXPECT_EQ(sql("select descricao from tavix_pcp.tabela_pcp where id_tabela_pcp = " + first.toStdString()),
+              "Primeira");
+    EXPECT_EQ(sql("select count(*) from tavix_pcp.tabela_pcp where id_tabela_pcp = " + second.toStdString()), "0")
+        << "the second order was left unsaved";
 }
