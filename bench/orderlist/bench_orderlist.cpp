@@ -1,0 +1,523 @@
+// The scheduling screen's order list on a plant of 100,000 orders. Goal: refreshing the list of
+// one line (query, dataset, grids and planner filled and painted) takes at most 1.3 times the
+// same statement through libpq, and switching lines on the demo plant feels instant.
+//
+// The line is the planner's busiest line whose kind is not 'I', in 'P' mode, with the base date
+// whose one-month window holds most of its orders. Contenders:
+//   1_raw_libpq      the screen's own statement and values through PQexecParams (text results,
+//                    every value read), on the module's session; psql is timed once for reference;
+//   1b_dataset_open  the same statement opened by a plain db::DataSet (query and rows kept);
+//   2_screen_refresh B_LocalizaClick() and a full paint of the 1280 x 800 window into an image:
+//                    query, dataset, grids, planner cards and painting;
+//   3_line_switch    on the demo plant, choosing the other of its two busiest lines
+//                    (DBLookupComboBox1CloseUp) and painting the window.
+// The module starts the way the host starts it: Module::startUp, a planner's session prepared
+// like the ERP's executable prepares it, Module::DBSync; the screen runs offscreen.
+//
+// `--interleaved=N` runs 1, 1b and 2 in turns for N rounds instead (after a warm-up round), so
+// that a machine whose load drifts weighs on all of them alike. Either way the end prints the
+// medians and the ratio 2 / 1. PLANNING_BENCH_ROUNDS sets the iterations (default 15).
+// Databases and settings: see BenchPlant.h. TZ is America/Sao_Paulo.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QTabWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BenchPlant.h"
+#include "Module.h"
+#include "TF_ProgramacaoOrdemProducao.h"
+#include "db/Connection.h"
+#include "db/DataSet.h"
+#include "db/ParamSql.h"
+#include "db/Values.h"
+#include "framework/data/DataSource.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+int rounds() {
+    const char* v = std::getenv("PLANNING_BENCH_ROUNDS");
+    return v && std::atoi(v) > 0 ? std::atoi(v) : 15;
+}
+
+// Milliseconds of every timed run, by contender (and by part of the screen's refresh).
+std::map<std::string, std::vector<double>>& samples() {
+    static std::map<std::string, std::vector<double>> s;
+    return s;
+}
+
+// One plant with the module's session on it and the screen open on the chosen line.
+struct Stage {
+    orderbench::PgPtr admin;
+    orderbench::PgPtr session;  // the host's session the module adopted
+    std::unique_ptr<TF_ProgramacaoOrdemProducao> screen;
+    std::vector<orderbench::Line> lines;
+    QDate base;
+    long windowOrders = 0;
+    std::string db;
+};
+
+// What the summary says about the large plant's line.
+struct BenchLine {
+    std::string db;
+    orderbench::Line line;
+    QDate base;
+    long windowOrders = 0;
+    int rows = 0;
+};
+BenchLine& benchLine() {
+    static BenchLine b;
+    return b;
+}
+
+std::unique_ptr<Stage>& current() {
+    static std::unique_ptr<Stage> s;
+    return s;
+}
+
+void chooseLine(TF_ProgramacaoOrdemProducao& screen, int line) {
+    const int index = screen.DBLookupComboBox1->findData(QVariant(double(line)));
+    if (index < 0) throw std::runtime_error("the line is not in the selector: " + std::to_string(line));
+    screen.DBLookupComboBox1->setCurrentIndex(index);
+    screen.DBLookupComboBox1CloseUp();
+}
+
+void paint(QWidget& window, QImage& image) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window.render(&image);
+}
+
+// Marks inside the refresh: the order list about to open, the grids and planner told of the new
+// rows (after the query and the models' resets), the after-open handler begun and ended.
+struct RefreshMarks {
+    Clock::time_point beforeOpen, reset, afterOpenStart, afterOpenEnd;
+    bool opening = false;
+};
+
+RefreshMarks& marks() {
+    static RefreshMarks m;
+    return m;
+}
+
+void installMarks(TF_ProgramacaoOrdemProducao& screen) {
+    auto before = screen.MainTable.beforeOpen;
+    screen.MainTable.beforeOpen = [before](db::DataSet& ds) {
+        if (before) before(ds);
+        marks().opening = true;
+        marks().beforeOpen = Clock::now();
+    };
+    auto after = screen.MainTable.afterOpen;
+    screen.MainTable.afterOpen = [after](db::DataSet& ds) {
+        marks().afterOpenStart = Clock::now();
+        if (after) after(ds);
+        marks().afterOpenEnd = Clock::now();
+    };
+    QObject::connect(screen.DS_MainTable, &fw::DataSource::reset, &screen, [] {
+        if (!marks().opening) return;
+        marks().opening = false;
+        marks().reset = Clock::now();
+    });
+}
+
+Stage& enter(bool demo) {
+    auto& s = current();
+    const orderbench::Settings set = orderbench::settings();
+    const std::string db = demo ? set.demoDb : set.benchDb;
+    if (s && s->db == db) return *s;
+    if (s) {
+        s->screen.reset();
+        QCoreApplication::processEvents();
+    }
+    auto next = std::make_unique<Stage>();
+    next->db = db;
+    next->admin = orderbench::connectAdmin(set, db);
+    if (demo) {
+        next->lines = orderbench::busiestLines(next->admin.get(), 2);
+        if (next->lines.size() < 2) throw std::runtime_error("the demo plant has fewer than two planned lines");
+        next->base = orderbench::demoToday(next->admin.get());
+    } else {
+        next->lines = {orderbench::busiestLine(next->admin.get())};
+        next->base = orderbench::busiestBaseDate(next->admin.get(), next->lines[0].id, &next->windowOrders);
+        benchLine() = {db, next->lines[0], next->base, next->windowOrders, 0};
+    }
+    next->session = orderbench::hostSession(set, db, next->lines[0].company);
+    host::Module::DBSync(next->session.get());
+    // The previous plant's session goes only now: the module held it until DBSync.
+    s = std::move(next);
+    Stage& st = *s;
+    st.screen = std::make_unique<TF_ProgramacaoOrdemProducao>();
+    st.screen->resize(1280, 800);
+    st.screen->show();  // FormShow
+    QCoreApplication::processEvents();
+    chooseLine(*st.screen, st.lines[0].id);
+    st.screen->PageControl1->setCurrentWidget(st.screen->TabProgramada);
+    st.screen->cxDatePeriodo->setDate(st.base);
+    st.screen->B_LocalizaClick();
+    QCoreApplication::processEvents();
+    installMarks(*st.screen);
+    if (!demo) benchLine().rows = st.screen->MainTable.recordCount();
+    return st;
+}
+
+// --- 1: the statement through libpq ------------------------------------------------------
+
+struct RawStatement {
+    std::string text;
+    std::vector<std::string> values;
+    std::vector<bool> null;
+};
+
+// The screen's statement with the values the screen binds, compiled the way the data layer does.
+RawStatement rawStatement(Stage& st) {
+    const db::CompiledSql c = db::compileParams(st.screen->MainTable.sql().utf8().toStdString());
+    const std::vector<QVariant> bound = db::bindByName(c, st.screen->MainTable.params());
+    RawStatement r{c.text, {}, {}};
+    for (const QVariant& v : bound) {
+        std::string t;
+        r.null.push_back(!db::toParamText(v, t));
+        r.values.push_back(t);
+    }
+    return r;
+}
+
+long runRaw(PGconn* c, const RawStatement& s) {
+    std::vector<const char*> p;
+    for (size_t i = 0; i < s.values.size(); ++i) p.push_back(s.null[i] ? nullptr : s.values[i].c_str());
+    PGresult* r = PQexecParams(c, s.text.c_str(), static_cast<int>(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "raw query: %s\n", PQerrorMessage(c));
+        PQclear(r);
+        return -1;
+    }
+    long sum = 0;
+    const int rows = PQntuples(r), cols = PQnfields(r);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            if (!PQgetisnull(r, i, j)) sum += PQgetlength(r, i, j) + (PQgetvalue(r, i, j)[0] & 1);
+    PQclear(r);
+    return sum;
+}
+
+int rowsOf(PGconn* c, const RawStatement& s) {
+    std::vector<const char*> p;
+    for (size_t i = 0; i < s.values.size(); ++i) p.push_back(s.null[i] ? nullptr : s.values[i].c_str());
+    PGresult* r = PQexecParams(c, s.text.c_str(), static_cast<int>(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
+    const int n = PQntuples(r);
+    PQclear(r);
+    return n;
+}
+
+double timeRaw(Stage& st, const RawStatement& s) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(runRaw(st.session.get(), s));
+    return msSince(t0);
+}
+
+void BM_Raw(benchmark::State& state) {
+    Stage& st = enter(false);
+    const RawStatement s = rawStatement(st);
+    runRaw(st.session.get(), s);  // plans and compiles the stored functions once, like the screen's first refresh
+    for (auto _ : state) {
+        const double ms = timeRaw(st, s);
+        samples()["1_raw_libpq"].push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["rows"] = rowsOf(st.session.get(), s);
+}
+
+// --- 1b: the statement into a plain dataset ------------------------------------------------
+
+double timeDataSet(Stage& st) {
+    db::DataSet ds(st.screen->MainTable.connection(), QStringLiteral("bench"));
+    ds.sql() = st.screen->MainTable.sql();
+    ds.params() = st.screen->MainTable.params();
+    const auto t0 = Clock::now();
+    ds.open();
+    benchmark::DoNotOptimize(ds.recordCount());
+    return msSince(t0);
+}
+
+void BM_DataSet(benchmark::State& state) {
+    Stage& st = enter(false);
+    timeDataSet(st);
+    for (auto _ : state) {
+        const double ms = timeDataSet(st);
+        samples()["1b_dataset_open"].push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+}
+
+// --- 2: the screen's refresh ------------------------------------------------------------------
+
+double span(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double timeScreen(Stage& st, QImage& image) {
+    const auto t0 = Clock::now();
+    st.screen->B_LocalizaClick();
+    const auto t1 = Clock::now();
+    paint(*st.screen, image);
+    const auto t2 = Clock::now();
+    const RefreshMarks& m = marks();
+    samples()["2a_refresh_handler"].push_back(span(t0, t1));
+    samples()["2a1_query_dataset_resets"].push_back(span(m.beforeOpen, m.reset));
+    samples()["2a2_after_open_handler"].push_back(span(m.afterOpenStart, m.afterOpenEnd));
+    samples()["2a3_rest_of_handler"].push_back(span(t0, t1) - span(m.beforeOpen, m.reset) -
+                                               span(m.afterOpenStart, m.afterOpenEnd));
+    samples()["2b_paint"].push_back(span(t1, t2));
+    QCoreApplication::processEvents();  // what the event loop does next, outside the measure
+    return span(t0, t2);
+}
+
+void dropScreenParts() {
+    for (auto& [name, v] : samples())
+        if (name.rfind("2a", 0) == 0 || name.rfind("2b", 0) == 0) v.clear();
+}
+
+void BM_Screen(benchmark::State& state) {
+    Stage& st = enter(false);
+    QImage image(st.screen->size(), QImage::Format_ARGB32_Premultiplied);
+    timeScreen(st, image);
+    dropScreenParts();
+    for (auto _ : state) {
+        const double ms = timeScreen(st, image);
+        samples()["2_screen_refresh"].push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["rows"] = st.screen->MainTable.recordCount();
+}
+
+// --- 3: switching lines on the demo plant ---------------------------------------------------
+
+void BM_LineSwitch(benchmark::State& state) {
+    Stage& st = enter(true);
+    QImage image(st.screen->size(), QImage::Format_ARGB32_Premultiplied);
+    int next = 1;
+    auto switchOnce = [&] {
+        const int index = st.screen->DBLookupComboBox1->findData(QVariant(double(st.lines[next].id)));
+        st.screen->DBLookupComboBox1->setCurrentIndex(index);
+        const auto t0 = Clock::now();
+        st.screen->DBLookupComboBox1CloseUp();
+        paint(*st.screen, image);
+        const double ms = msSince(t0);
+        QCoreApplication::processEvents();
+        next = 1 - next;
+        return ms;
+    };
+    switchOnce();
+    switchOnce();
+    for (auto _ : state) {
+        const double ms = switchOnce();
+        samples()["3_line_switch_demo"].push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["rows"] = st.screen->MainTable.recordCount();
+}
+
+// --- psql, once, for reference --------------------------------------------------------------
+
+// The same statement in psql as the same planner: prepared, then executed with the screen's
+// values as literals (escaped by libpq). Prints psql's own timing of EXECUTE (server and
+// transfer, without printing the rows) and the wall time of the whole psql run.
+void psqlOnce() {
+    Stage& st = enter(false);
+    const RawStatement s = rawStatement(st);
+    std::string args;
+    for (size_t i = 0; i < s.values.size(); ++i) {
+        if (i) args += ", ";
+        if (s.null[i]) {
+            args += "NULL";
+            continue;
+        }
+        char* lit = PQescapeLiteral(st.admin.get(), s.values[i].c_str(), s.values[i].size());
+        args += lit;
+        PQfreemem(lit);
+    }
+    const orderbench::Settings set = orderbench::settings();
+    QProcess psql;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The planner's password reaches psql through its environment, never its command line.
+    env.insert(QStringLiteral("PGPASSWORD"), QString::fromStdString(orderbench::plannerPassword()));
+    psql.setProcessEnvironment(env);
+    const QStringList argv{QStringLiteral("-X"),
+                           QStringLiteral("-q"),
+                           QStringLiteral("--no-psqlrc"),
+                           QStringLiteral("-h"),
+                           QString::fromStdString(set.host),
+                           QStringLiteral("-p"),
+                           QString::fromStdString(set.port),
+                           QStringLiteral("-d"),
+                           QString::fromStdString(st.db),
+                           QStringLiteral("-U"),
+                           QStringLiteral("PLANEJADOR"),
+                           QStringLiteral("-o"),
+                           QStringLiteral("/dev/null"),
+                           QStringLiteral("-c"),
+                           QStringLiteral("set role \"TAVIX_USER\""),
+                           QStringLiteral("-c"),
+                           QStringLiteral("call tavix.set_nls_parameters()"),
+                           QStringLiteral("-c"),
+                           QStringLiteral("PREPARE q AS ") + QString::fromStdString(s.text),
+                           QStringLiteral("-c"),
+                           QStringLiteral("EXECUTE q(") + QString::fromStdString(args) + QStringLiteral(")"),
+                           QStringLiteral("-c"),
+                           QStringLiteral("\\timing on"),
+                           QStringLiteral("-c"),
+                           QStringLiteral("EXECUTE q(") + QString::fromStdString(args) + QStringLiteral(")")};
+    const auto t0 = Clock::now();
+    psql.start(QStringLiteral("psql"), argv);
+    psql.waitForFinished(600000);
+    const double wall = msSince(t0);
+    const QString out = QString::fromUtf8(psql.readAllStandardOutput());
+    const QString err = QString::fromUtf8(psql.readAllStandardError()).trimmed();
+    if (!err.isEmpty()) std::fprintf(stderr, "psql: %s\n", qPrintable(err));
+    std::printf(
+        "psql -c, once: EXECUTE %s; whole psql run (connect, prepare, execute twice, print to /dev/null) "
+        "%.1f ms\n",
+        qPrintable(out.trimmed()), wall);
+}
+
+// The server's plan of the statement with the screen's values, with its real times.
+void explain() {
+    Stage& st = enter(false);
+    RawStatement s = rawStatement(st);
+    s.text = "EXPLAIN (ANALYZE, BUFFERS) " + s.text;
+    std::vector<const char*> p;
+    for (size_t i = 0; i < s.values.size(); ++i) p.push_back(s.null[i] ? nullptr : s.values[i].c_str());
+    PGresult* r = PQexecParams(st.session.get(), s.text.c_str(), static_cast<int>(p.size()), nullptr, p.data(), nullptr,
+                               nullptr, 0);
+    for (int i = 0; i < PQntuples(r); ++i) std::printf("%s\n", PQgetvalue(r, i, 0));
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) std::fprintf(stderr, "explain: %s\n", PQerrorMessage(st.session.get()));
+    PQclear(r);
+}
+
+// --- interleaved rounds and the summary -------------------------------------------------------
+
+void interleaved(int n) {
+    Stage& st = enter(false);
+    const RawStatement s = rawStatement(st);
+    QImage image(st.screen->size(), QImage::Format_ARGB32_Premultiplied);
+    for (int round = 0; round <= n; ++round) {
+        const double raw = timeRaw(st, s);
+        const double ds = timeDataSet(st);
+        const double screen = timeScreen(st, image);
+        if (round == 0) {
+            dropScreenParts();
+            continue;
+        }
+        samples()["1_raw_libpq"].push_back(raw);
+        samples()["1b_dataset_open"].push_back(ds);
+        samples()["2_screen_refresh"].push_back(screen);
+    }
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void summary() {
+    std::printf("\n%-22s %6s %10s %10s %10s\n", "contender", "runs", "median ms", "min ms", "max ms");
+    for (const auto& [name, v] : samples()) {
+        if (v.empty()) continue;
+        std::printf("%-22s %6zu %10.1f %10.1f %10.1f\n", name.c_str(), v.size(), median(v),
+                    *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+    }
+    if (const BenchLine& b = benchLine(); !b.db.empty())
+        std::printf(
+            "plant %s, line %d \"%s\" (%ld programmed orders), base date %s (%ld orders in its window, "
+            "%d rows in the list)\n",
+            b.db.c_str(), b.line.id, qPrintable(b.line.name), b.line.orders, qPrintable(b.base.toString(Qt::ISODate)),
+            b.windowOrders, b.rows);
+    const double raw = median(samples()["1_raw_libpq"]), screen = median(samples()["2_screen_refresh"]);
+    if (raw > 0 && screen > 0)
+        std::printf("ratio screen refresh / raw libpq (medians): %.2f (goal: at most 1.30) -> %s\n", screen / raw,
+                    screen / raw <= 1.3 ? "met" : "NOT met");
+    const auto& sw = samples()["3_line_switch_demo"];
+    if (!sw.empty())
+        std::printf("line switch on the demo plant: median %.1f ms, worst %.1f ms per switch\n", median(sw),
+                    *std::max_element(sw.begin(), sw.end()));
+}
+
+void runBenchmarks(int argc, char** argv) {
+    const int n = rounds();
+    using Fn = void (*)(benchmark::State&);
+    const std::pair<const char*, Fn> timed[] = {
+        {"1_raw_libpq", BM_Raw}, {"1b_dataset_open", BM_DataSet}, {"2_screen_refresh", BM_Screen}};
+    for (const auto& [name, fn] : timed)
+        benchmark::RegisterBenchmark(name, fn)->Iterations(n)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("3_line_switch_demo", BM_LineSwitch)
+        ->Iterations(std::max(n, 20))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("TZ", "America/Sao_Paulo", 1);
+    tzset();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int interleavedRounds = 0;
+    bool withPsql = true;
+    bool explainOnly = false;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--interleaved=", 14) == 0)
+            interleavedRounds = std::atoi(argv[i] + 14);
+        else if (std::strcmp(argv[i], "--no-psql") == 0)
+            withPsql = false;
+        else if (std::strcmp(argv[i], "--explain") == 0)
+            explainOnly = true;
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = static_cast<int>(rest.size());
+    int status = 0;
+    try {
+        const orderbench::Settings set = orderbench::settings();
+        orderbench::ensureBenchPlant(set);
+        orderbench::ensureDemoPlant(set);
+        if (!host::Module::startUp()) {
+            std::fprintf(stderr, "module start-up failed: %s\n", qPrintable(host::Module::startUpError()));
+            return 1;
+        }
+        if (explainOnly) {
+            explain();
+        } else {
+            if (withPsql) psqlOnce();
+            if (interleavedRounds > 0)
+                interleaved(interleavedRounds);
+            else
+                runBenchmarks(restCount, rest.data());
+            summary();
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench: %s\n", e.what());
+        status = 1;
+    }
+    if (auto& st = current()) st->screen.reset();
+    host::Module::LibExit();
+    current().reset();
+    return status;
+}
