@@ -8,30 +8,40 @@
 //                    every value read), on the module's session; psql is timed once for reference;
 //   1b_dataset_open  the same statement opened by a plain db::DataSet (query and rows kept);
 //   2_screen_refresh B_LocalizaClick() and a full paint of the 1280 x 800 window into an image:
-//                    query, dataset, grids, planner cards and painting;
-//   3_line_switch    on the demo plant, choosing the other of its two busiest lines
-//                    (DBLookupComboBox1CloseUp) and painting the window.
+//                    query, dataset, grids, planner cards and painting. Its parts: 2a1 from the
+//                    list's opening to the grids and planner told of the new rows, 2a2 the
+//                    after-open handler, 2a3 the rest of the handler, 2b the paint;
+//   2c_...           the same with the grid sizing proposed for the screen (see proposedGridSizing);
+//   3_line_switch_demo on the demo plant, choosing the other of its two busiest lines
+//                    (DBLookupComboBox1CloseUp) and painting the window; 3c with the proposed sizing.
+// Rows ending in _cpu are the main thread's CPU time of the same runs.
 // The module starts the way the host starts it: Module::startUp, a planner's session prepared
 // like the ERP's executable prepares it, Module::DBSync; the screen runs offscreen.
 //
-// `--interleaved=N` runs 1, 1b and 2 in turns for N rounds instead (after a warm-up round), so
-// that a machine whose load drifts weighs on all of them alike. Either way the end prints the
-// medians and the ratio 2 / 1. PLANNING_BENCH_ROUNDS sets the iterations (default 15).
-// Databases and settings: see BenchPlant.h. TZ is America/Sao_Paulo.
+// `--interleaved=N` runs 1, 1b, 2 and 2c in turns for N rounds instead (after a warm-up round),
+// so that a machine whose load drifts weighs on all of them alike. Either way the end prints the
+// medians and the ratio 2 / 1. `--explain` prints the server's plan of the statement, `--probe`
+// the CPU time of the after-open handler's pieces, `--no-psql` skips psql. PLANNING_BENCH_ROUNDS
+// sets the iterations (default 15). Databases and settings: see BenchPlant.h. TZ is
+// America/Sao_Paulo.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QImage>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTableView>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -222,10 +232,15 @@ int rowsOf(PGconn* c, const RawStatement& s) {
     return n;
 }
 
+double threadCpuMs();
+
 double timeRaw(Stage& st, const RawStatement& s) {
+    const double c0 = threadCpuMs();
     const auto t0 = Clock::now();
     benchmark::DoNotOptimize(runRaw(st.session.get(), s));
-    return msSince(t0);
+    const double ms = msSince(t0);
+    samples()["1_raw_libpq_client_cpu"].push_back(threadCpuMs() - c0);
+    return ms;
 }
 
 void BM_Raw(benchmark::State& state) {
@@ -268,66 +283,116 @@ double span(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-double timeScreen(Stage& st, QImage& image) {
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct ScreenTimes {
+    double total = 0, handler = 0, queryResets = 0, afterOpen = 0, paint = 0, cpu = 0;
+};
+
+ScreenTimes measureScreen(Stage& st, QImage& image) {
+    const double c0 = threadCpuMs();
     const auto t0 = Clock::now();
     st.screen->B_LocalizaClick();
     const auto t1 = Clock::now();
     paint(*st.screen, image);
     const auto t2 = Clock::now();
+    const double c1 = threadCpuMs();
     const RefreshMarks& m = marks();
-    samples()["2a_refresh_handler"].push_back(span(t0, t1));
-    samples()["2a1_query_dataset_resets"].push_back(span(m.beforeOpen, m.reset));
-    samples()["2a2_after_open_handler"].push_back(span(m.afterOpenStart, m.afterOpenEnd));
-    samples()["2a3_rest_of_handler"].push_back(span(t0, t1) - span(m.beforeOpen, m.reset) -
-                                               span(m.afterOpenStart, m.afterOpenEnd));
-    samples()["2b_paint"].push_back(span(t1, t2));
+    ScreenTimes t{span(t0, t2), span(t0, t1), span(m.beforeOpen, m.reset), span(m.afterOpenStart, m.afterOpenEnd),
+                  span(t1, t2), c1 - c0};
     QCoreApplication::processEvents();  // what the event loop does next, outside the measure
-    return span(t0, t2);
+    return t;
 }
 
-void dropScreenParts() {
-    for (auto& [name, v] : samples())
-        if (name.rfind("2a", 0) == 0 || name.rfind("2b", 0) == 0) v.clear();
+void record(const ScreenTimes& t) {
+    samples()["2_screen_refresh"].push_back(t.total);
+    samples()["2_screen_refresh_client_cpu"].push_back(t.cpu);
+    samples()["2a_refresh_handler"].push_back(t.handler);
+    samples()["2a1_query_dataset_resets"].push_back(t.queryResets);
+    samples()["2a2_after_open_handler"].push_back(t.afterOpen);
+    samples()["2a3_rest_of_handler"].push_back(t.handler - t.queryResets - t.afterOpen);
+    samples()["2b_paint"].push_back(t.paint);
+}
+
+// The change proposed for the screen, applied from outside: a grid in view sizes its columns
+// on the rows in view (precision 0), a hidden grid on its first row only (precision 1; Qt reads
+// every row of a hidden grid otherwise, up to the default of a thousand). The real change would
+// leave hidden grids alone until their page is shown.
+void proposedGridSizing(TF_ProgramacaoOrdemProducao& screen, bool on) {
+    for (QTableView* g : {screen.cxGrid1, screen.cxGrid2})
+        g->horizontalHeader()->setResizeContentsPrecision(on ? (g->isVisible() ? 0 : 1) : 1000);
+}
+
+void recordVariant(const ScreenTimes& t) {
+    samples()["2c_refresh_hidden_grids_unsized"].push_back(t.total);
+    samples()["2c_refresh_hidden_grids_unsized_cpu"].push_back(t.cpu);
+    samples()["2c2_after_open_handler"].push_back(t.afterOpen);
 }
 
 void BM_Screen(benchmark::State& state) {
     Stage& st = enter(false);
     QImage image(st.screen->size(), QImage::Format_ARGB32_Premultiplied);
-    timeScreen(st, image);
-    dropScreenParts();
+    measureScreen(st, image);
     for (auto _ : state) {
-        const double ms = timeScreen(st, image);
-        samples()["2_screen_refresh"].push_back(ms);
-        state.SetIterationTime(ms / 1e3);
+        const ScreenTimes t = measureScreen(st, image);
+        record(t);
+        state.SetIterationTime(t.total / 1e3);
     }
     state.counters["rows"] = st.screen->MainTable.recordCount();
 }
 
+void BM_ScreenSizedInView(benchmark::State& state) {
+    Stage& st = enter(false);
+    QImage image(st.screen->size(), QImage::Format_ARGB32_Premultiplied);
+    proposedGridSizing(*st.screen, true);
+    measureScreen(st, image);
+    for (auto _ : state) {
+        const ScreenTimes t = measureScreen(st, image);
+        recordVariant(t);
+        state.SetIterationTime(t.total / 1e3);
+    }
+    proposedGridSizing(*st.screen, false);
+}
+
 // --- 3: switching lines on the demo plant ---------------------------------------------------
 
-void BM_LineSwitch(benchmark::State& state) {
+void lineSwitch(benchmark::State& state, bool hiddenGridsUnsized, const char* name) {
     Stage& st = enter(true);
     QImage image(st.screen->size(), QImage::Format_ARGB32_Premultiplied);
+    proposedGridSizing(*st.screen, hiddenGridsUnsized);
     int next = 1;
     auto switchOnce = [&] {
         const int index = st.screen->DBLookupComboBox1->findData(QVariant(double(st.lines[next].id)));
         st.screen->DBLookupComboBox1->setCurrentIndex(index);
+        const double c0 = threadCpuMs();
         const auto t0 = Clock::now();
         st.screen->DBLookupComboBox1CloseUp();
         paint(*st.screen, image);
         const double ms = msSince(t0);
+        samples()[std::string(name) + "_cpu"].push_back(threadCpuMs() - c0);
         QCoreApplication::processEvents();
         next = 1 - next;
         return ms;
     };
     switchOnce();
     switchOnce();
+    samples()[std::string(name) + "_cpu"].clear();
     for (auto _ : state) {
         const double ms = switchOnce();
-        samples()["3_line_switch_demo"].push_back(ms);
+        samples()[name].push_back(ms);
         state.SetIterationTime(ms / 1e3);
     }
+    proposedGridSizing(*st.screen, false);
     state.counters["rows"] = st.screen->MainTable.recordCount();
+}
+
+void BM_LineSwitch(benchmark::State& state) { lineSwitch(state, false, "3_line_switch_demo"); }
+void BM_LineSwitchUnsized(benchmark::State& state) {
+    lineSwitch(state, true, "3c_line_switch_demo_hidden_grids_unsized");
 }
 
 // --- psql, once, for reference --------------------------------------------------------------
@@ -407,6 +472,34 @@ void explain() {
     PQclear(r);
 }
 
+// The after-open handler's pieces, each on its own, on the open list (median of 15).
+void probeAfterOpen() {
+    Stage& st = enter(false);
+    auto time = [&](const char* label, const std::function<void()>& f) {
+        std::vector<double> v;
+        for (int i = 0; i < 15; ++i) {
+            const double c0 = threadCpuMs();
+            f();
+            v.push_back(threadCpuMs() - c0);
+        }
+        std::sort(v.begin(), v.end());
+        std::printf("%-50s %8.1f ms CPU\n", label, v[v.size() / 2]);
+    };
+    TF_ProgramacaoOrdemProducao& s = *st.screen;
+    time("MainTableAfterOpen()", [&] { s.MainTableAfterOpen(); });
+    time("cxGrid1->resizeColumnsToContents()", [&] { s.cxGrid1->resizeColumnsToContents(); });
+    time("cxGrid2->resizeColumnsToContents()", [&] { s.cxGrid2->resizeColumnsToContents(); });
+    proposedGridSizing(s, true);
+    time("cxGrid1 resize, rows in view", [&] { s.cxGrid1->resizeColumnsToContents(); });
+    time("cxGrid2 resize, rows in view", [&] { s.cxGrid2->resizeColumnsToContents(); });
+    time("MainTableAfterOpen(), rows in view", [&] { s.MainTableAfterOpen(); });
+    proposedGridSizing(s, false);
+    time("MainTable.close(); MainTable.open()", [&] {
+        s.MainTable.close();
+        s.MainTable.open();
+    });
+}
+
 // --- interleaved rounds and the summary -------------------------------------------------------
 
 void interleaved(int n) {
@@ -416,14 +509,18 @@ void interleaved(int n) {
     for (int round = 0; round <= n; ++round) {
         const double raw = timeRaw(st, s);
         const double ds = timeDataSet(st);
-        const double screen = timeScreen(st, image);
+        const ScreenTimes screen = measureScreen(st, image);
+        proposedGridSizing(*st.screen, true);
+        const ScreenTimes variant = measureScreen(st, image);
+        proposedGridSizing(*st.screen, false);
         if (round == 0) {
-            dropScreenParts();
+            samples()["1_raw_libpq_client_cpu"].clear();
             continue;
         }
         samples()["1_raw_libpq"].push_back(raw);
         samples()["1b_dataset_open"].push_back(ds);
-        samples()["2_screen_refresh"].push_back(screen);
+        record(screen);
+        recordVariant(variant);
     }
 }
 
@@ -434,10 +531,10 @@ double median(std::vector<double> v) {
 }
 
 void summary() {
-    std::printf("\n%-22s %6s %10s %10s %10s\n", "contender", "runs", "median ms", "min ms", "max ms");
+    std::printf("\n%-46s %6s %10s %10s %10s\n", "contender", "runs", "median ms", "min ms", "max ms");
     for (const auto& [name, v] : samples()) {
         if (v.empty()) continue;
-        std::printf("%-22s %6zu %10.1f %10.1f %10.1f\n", name.c_str(), v.size(), median(v),
+        std::printf("%-46s %6zu %10.1f %10.1f %10.1f\n", name.c_str(), v.size(), median(v),
                     *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
     }
     if (const BenchLine& b = benchLine(); !b.db.empty())
@@ -446,27 +543,45 @@ void summary() {
             "%d rows in the list)\n",
             b.db.c_str(), b.line.id, qPrintable(b.line.name), b.line.orders, qPrintable(b.base.toString(Qt::ISODate)),
             b.windowOrders, b.rows);
-    const double raw = median(samples()["1_raw_libpq"]), screen = median(samples()["2_screen_refresh"]);
-    if (raw > 0 && screen > 0)
-        std::printf("ratio screen refresh / raw libpq (medians): %.2f (goal: at most 1.30) -> %s\n", screen / raw,
+    const double raw = median(samples()["1_raw_libpq"]);
+    const double rawCpu = median(samples()["1_raw_libpq_client_cpu"]);
+    auto ratio = [&](const char* label, const char* wall, const char* cpu) {
+        const double screen = median(samples()[wall]);
+        if (raw <= 0 || screen <= 0) return;
+        std::printf("ratio %s / raw libpq (medians): %.2f (goal: at most 1.30) -> %s\n", label, screen / raw,
                     screen / raw <= 1.3 ? "met" : "NOT met");
-    const auto& sw = samples()["3_line_switch_demo"];
-    if (!sw.empty())
-        std::printf("line switch on the demo plant: median %.1f ms, worst %.1f ms per switch\n", median(sw),
-                    *std::max_element(sw.begin(), sw.end()));
+        // On a busy machine the client's own work waits for a processor longer than the server's
+        // does; the statement's time plus each side's client CPU shows the ratio of a quiet one.
+        const double server = raw - rawCpu;
+        const double screenCpu = median(samples()[cpu]);
+        std::printf("  with client CPU instead of wall time: (%.1f + %.1f) / (%.1f + %.1f) = %.2f\n", server, screenCpu,
+                    server, rawCpu, (server + screenCpu) / raw);
+    };
+    ratio("screen refresh", "2_screen_refresh", "2_screen_refresh_client_cpu");
+    ratio("screen refresh, hidden grids not sized", "2c_refresh_hidden_grids_unsized",
+          "2c_refresh_hidden_grids_unsized_cpu");
+    for (const char* name : {"3_line_switch_demo", "3c_line_switch_demo_hidden_grids_unsized"})
+        if (const auto& sw = samples()[name]; !sw.empty())
+            std::printf("%s: median %.1f ms, worst %.1f ms per switch\n", name, median(sw),
+                        *std::max_element(sw.begin(), sw.end()));
 }
 
 void runBenchmarks(int argc, char** argv) {
     const int n = rounds();
     using Fn = void (*)(benchmark::State&);
-    const std::pair<const char*, Fn> timed[] = {
-        {"1_raw_libpq", BM_Raw}, {"1b_dataset_open", BM_DataSet}, {"2_screen_refresh", BM_Screen}};
+    const std::pair<const char*, Fn> timed[] = {{"1_raw_libpq", BM_Raw},
+                                                {"1b_dataset_open", BM_DataSet},
+                                                {"2_screen_refresh", BM_Screen},
+                                                {"2c_refresh_hidden_grids_unsized", BM_ScreenSizedInView}};
     for (const auto& [name, fn] : timed)
         benchmark::RegisterBenchmark(name, fn)->Iterations(n)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("3_line_switch_demo", BM_LineSwitch)
-        ->Iterations(std::max(n, 20))
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    const std::pair<const char*, Fn> switches[] = {{"3_line_switch_demo", BM_LineSwitch},
+                                                   {"3c_line_switch_demo_hidden_grids_unsized", BM_LineSwitchUnsized}};
+    for (const auto& [name, fn] : switches)
+        benchmark::RegisterBenchmark(name, fn)
+            ->Iterations(std::max(n, 20))
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -481,6 +596,7 @@ int main(int argc, char** argv) {
     int interleavedRounds = 0;
     bool withPsql = true;
     bool explainOnly = false;
+    bool probe = false;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--interleaved=", 14) == 0)
@@ -489,6 +605,8 @@ int main(int argc, char** argv) {
             withPsql = false;
         else if (std::strcmp(argv[i], "--explain") == 0)
             explainOnly = true;
+        else if (std::strcmp(argv[i], "--probe") == 0)
+            probe = true;
         else
             rest.push_back(argv[i]);
     }
@@ -504,6 +622,8 @@ int main(int argc, char** argv) {
         }
         if (explainOnly) {
             explain();
+        } else if (probe) {
+            probeAfterOpen();
         } else {
             if (withPsql) psqlOnce();
             if (interleavedRounds > 0)
