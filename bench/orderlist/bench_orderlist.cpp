@@ -20,7 +20,8 @@
 //
 // `--interleaved=N` runs 1, 1b, 2 and 2c in turns for N rounds instead (after a warm-up round),
 // so that a machine whose load drifts weighs on all of them alike. Either way the end prints the
-// medians and the ratio 2 / 1. `--explain` prints the server's plan of the statement, `--probe`
+// medians and the ratio 2 / 1. `--explain` prints the server's plan of the statement (on the demo
+// plant's busiest line with `--explain-demo`), `--probe`
 // the CPU time of the after-open handler's pieces, `--no-psql` skips psql. PLANNING_BENCH_ROUNDS
 // sets the iterations (default 15). Databases and settings: see BenchPlant.h. TZ is
 // America/Sao_Paulo.
@@ -234,12 +235,12 @@ int rowsOf(PGconn* c, const RawStatement& s) {
 
 double threadCpuMs();
 
-double timeRaw(Stage& st, const RawStatement& s) {
+double timeRaw(Stage& st, const RawStatement& s, const char* cpuName = "1_raw_libpq_client_cpu") {
     const double c0 = threadCpuMs();
     const auto t0 = Clock::now();
     benchmark::DoNotOptimize(runRaw(st.session.get(), s));
     const double ms = msSince(t0);
-    samples()["1_raw_libpq_client_cpu"].push_back(threadCpuMs() - c0);
+    samples()[cpuName].push_back(threadCpuMs() - c0);
     return ms;
 }
 
@@ -390,6 +391,23 @@ void lineSwitch(benchmark::State& state, bool hiddenGridsUnsized, const char* na
     state.counters["rows"] = st.screen->MainTable.recordCount();
 }
 
+// The statements of both demo lines through libpq, in turns: the server's share of a switch.
+void BM_LineSwitchRaw(benchmark::State& state) {
+    Stage& st = enter(true);
+    std::vector<RawStatement> statements;
+    for (const auto& line : st.lines) {
+        chooseLine(*st.screen, line.id);
+        statements.push_back(rawStatement(st));
+    }
+    for (const auto& s : statements) runRaw(st.session.get(), s);
+    size_t k = 0;
+    for (auto _ : state) {
+        const double ms = timeRaw(st, statements[k++ % statements.size()], "3r_raw_libpq_demo_lines_cpu");
+        samples()["3r_raw_libpq_demo_lines"].push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+}
+
 void BM_LineSwitch(benchmark::State& state) { lineSwitch(state, false, "3_line_switch_demo"); }
 void BM_LineSwitchUnsized(benchmark::State& state) {
     lineSwitch(state, true, "3c_line_switch_demo_hidden_grids_unsized");
@@ -459,8 +477,8 @@ void psqlOnce() {
 }
 
 // The server's plan of the statement with the screen's values, with its real times.
-void explain() {
-    Stage& st = enter(false);
+void explain(bool demo) {
+    Stage& st = enter(demo);
     RawStatement s = rawStatement(st);
     s.text = "EXPLAIN (ANALYZE, BUFFERS) " + s.text;
     std::vector<const char*> p;
@@ -576,6 +594,7 @@ void runBenchmarks(int argc, char** argv) {
     for (const auto& [name, fn] : timed)
         benchmark::RegisterBenchmark(name, fn)->Iterations(n)->UseManualTime()->Unit(benchmark::kMillisecond);
     const std::pair<const char*, Fn> switches[] = {{"3_line_switch_demo", BM_LineSwitch},
+                                                   {"3r_raw_libpq_demo_lines", BM_LineSwitchRaw},
                                                    {"3c_line_switch_demo_hidden_grids_unsized", BM_LineSwitchUnsized}};
     for (const auto& [name, fn] : switches)
         benchmark::RegisterBenchmark(name, fn)
@@ -596,6 +615,7 @@ int main(int argc, char** argv) {
     int interleavedRounds = 0;
     bool withPsql = true;
     bool explainOnly = false;
+    bool explainDemo = false;
     bool probe = false;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
@@ -603,8 +623,8 @@ int main(int argc, char** argv) {
             interleavedRounds = std::atoi(argv[i] + 14);
         else if (std::strcmp(argv[i], "--no-psql") == 0)
             withPsql = false;
-        else if (std::strcmp(argv[i], "--explain") == 0)
-            explainOnly = true;
+        else if (std::strcmp(argv[i], "--explain") == 0 || std::strcmp(argv[i], "--explain-demo") == 0)
+            explainOnly = true, explainDemo = std::strcmp(argv[i], "--explain-demo") == 0;
         else if (std::strcmp(argv[i], "--probe") == 0)
             probe = true;
         else
@@ -621,7 +641,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (explainOnly) {
-            explain();
+            explain(explainDemo);
         } else if (probe) {
             probeAfterOpen();
         } else {
