@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 #include "HostFixture.h"
 #include "ModuleObjects.h"
@@ -84,5 +86,34 @@ INSTANTIATE_TEST_SUITE_P(
                                "Selection Criteria", "&Cancel", "Close the window",
                                "Issued:", "File extension not supported!", "Creates a new record"}),
     [](const auto& info) { return std::to_string(info.param.language); });
+
+// Every entry of the translation files is finished and says something: Qt shows an
+// unfinished or empty translation as the Portuguese source.
+TEST(TranslationFiles, EveryEntryIsFinishedAndNotEmpty) {
+    for (const char* name : {"planning_es.ts", "planning_en.ts"}) {
+        SCOPED_TRACE(name);
+        QFile file(QStringLiteral(PLANNING_SOURCE_DIR "/translations/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        int entries = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                ++entries;
+                const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+                const QString text = xml.readElementText();
+                EXPECT_FALSE(unfinished) << context.toStdString() << ": " << source.toStdString();
+                EXPECT_FALSE(text.isEmpty()) << context.toStdString() << ": " << source.toStdString();
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(entries, 0);
+    }
+}
 
 }  // namespace
