@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "EditorSession.h"
+#include "ModuleObjects.h"
 
 using namespace editortest;
 
@@ -223,4 +224,53 @@ TEST_F(EditorTest, NovoSavesTheOrderAndStartsAnother) {
               "Primeira");
     EXPECT_EQ(sql("select count(*) from tavix_pcp.tabela_pcp where id_tabela_pcp = " + second.toStdString()), "0")
         << "the second order was left unsaved";
+}
+
+TEST_F(EditorTest, TheEditorReadsTheLineOfItsOwnScreen) {
+    selectLine(1);  // production, reprocessing and reclassification
+    TF_ProgramacaoOrdemProducao other;
+    other.show();
+    const int row = other.Q_Empresa.find(QStringLiteral("id_linha_producao"), {4});  // production only
+    ASSERT_GE(row, 0);
+    other.DBLookupComboBox1->setCurrentIndex(row);
+    other.DBLookupComboBox1CloseUp();
+    const QPointer<TF_ProgramacaoOrdemProducao> before = F_ProgramacaoOrdemProducao;
+    F_ProgramacaoOrdemProducao = &other;  // the module's latest screen is another one now
+    int operations = 0;
+    QString line;
+    whenModal([&](QWidget*) {
+        operations = static_cast<int>(editor->operacaoButtons.size());
+        line = editor->DBEdit6->text();
+        messages->answers.push_back(fw::Answer::No);
+        editor->B_Sair->click();
+    });
+    screen->B_Novo->click();
+    F_ProgramacaoOrdemProducao = before;
+    EXPECT_EQ(operations, 3);
+    EXPECT_EQ(line, "1");
+}
+
+TEST_F(EditorTest, AnOrderOnlyViewedCannotBeChangedOrSaved) {
+    selectLine(2);
+    exec(
+        "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, descricao, "
+        "prioridade, data_programacao, id_linha_producao, liberado) values (990701, 1, 'A', 'P', 'P', 'Só leitura', "
+        "1, date_trunc('day', localtimestamp), 2, 0)");
+    listProgrammed();
+    selectOrder(990701);
+    bool grava = true, novo = true, descricao = true, operation = true;
+    whenModal([&](QWidget*) {
+        grava = editor->B_Grava->isEnabled();
+        novo = editor->B_Novo->isEnabled();
+        descricao = !editor->DBEdit4->isReadOnly();
+        operation = editor->cxDBRadioGroup1->isEnabled();
+        editor->B_Sair->click();
+    });
+    editor->ConsultaRegistro(&screen->MainTable);
+    EXPECT_FALSE(grava);
+    EXPECT_FALSE(novo);
+    EXPECT_FALSE(descricao);
+    EXPECT_FALSE(operation);
+    EXPECT_TRUE(editor->B_Grava->isEnabled()) << "the next order may be saved again";
+    EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
 }

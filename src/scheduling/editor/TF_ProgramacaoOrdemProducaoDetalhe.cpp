@@ -348,15 +348,18 @@ void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaCampos() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
     const editor::OrderPermissions& p = permissions_;
-    host::SetControlsEditable(Panel1, p.header);
-    if (!isLocked()) {
+    // A record only viewed (not in edit or insert state) is never editable, and its window
+    // keeps the save and new commands its caller disabled.
+    const bool viewing = !editing();
+    host::SetControlsEditable(Panel1, p.header && !viewing);
+    if (!isLocked() && !viewing) {
         B_Novo->setEnabled(p.novo && !NO_Insert);
         Novo1->setEnabled(p.novo && !NO_Insert);
         B_Grava->setEnabled(p.grava);
         Grava1->setEnabled(p.grava);
     }
     TabMixCorte->setEnabled(p.mixTab);
-    for (QCheckBox* c : {chkTurno1, chkTurno2, chkTurno3, chkTurno4}) c->setEnabled(p.shifts);
+    for (QCheckBox* c : {chkTurno1, chkTurno2, chkTurno3, chkTurno4}) c->setEnabled(p.shifts && !viewing);
 
     // What the order's state allows is the most any field gets: an existing order keeps its
     // operation and date, its family once it has one, and every order keeps its line.
@@ -367,8 +370,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
         cxDBRadioGroup1->setEnabled(false);
         AdrockDBDateTimeEdit1->setEnabled(false);
     } else {
-        cxDBRadioGroup1->setEnabled(p.header);
-        AdrockDBDateTimeEdit1->setEnabled(p.header);
+        cxDBRadioGroup1->setEnabled(p.header && !viewing);
+        AdrockDBDateTimeEdit1->setEnabled(p.header && !viewing);
     }
     if (text(QStringLiteral("TIPO_PROCESSO")) == QLatin1String("B")) cxDBRadioGroup1->setEnabled(false);
     DBEdit6->setReadOnly(true);
@@ -378,7 +381,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
     Label13->setVisible(p.justificationVisible);
     DBMemo1->setVisible(p.justificationVisible);
     DBMemo1->setEnabled(true);
-    DBMemo1->setReadOnly(p.justificationLocked);
+    DBMemo1->setReadOnly(p.justificationLocked || viewing);
     QPalette pal = DBMemo1->palette();
     pal.setColor(QPalette::Base,
                  p.justificationLocked ? palette().color(QPalette::Button) : palette().color(QPalette::Base));
@@ -397,7 +400,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::RegraLoteAbateEtiqueta() {
         return;
     }
     pnlLoteAbateEtiqueta->setVisible(true);
-    bool enabled = permissions_.header;
+    bool enabled = permissions_.header && editing();
     if (porOrdem) {
         if (inserting && text(QStringLiteral("DESCRICAO")).isEmpty())
             setValue(QStringLiteral("LOTE_ABATE_ETIQUETA"),
