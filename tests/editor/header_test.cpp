@@ -243,8 +243,9 @@ TEST_F(HeaderTest, ReclassificationRenamesTheTabsWhenTheOperationIsLeft) {
     QString raw, items, rawBack;
     onNewOrder(1, [&] {
         ASSERT_EQ(editor->operacaoButtons.size(), 3);
-        editor->operacaoButtons[2]->click();  // "Reclassificação"
-        editor->cxDBRadioGroup1Exit();
+        editor->operacaoButtons[2]->setFocus(Qt::OtherFocusReason);
+        editor->operacaoButtons[2]->click();              // "Reclassificação"
+        editor->DBEdit4->setFocus(Qt::OtherFocusReason);  // leaving the radio runs the operation's rules
         const int r = editor->PageControl1->indexOf(editor->TabMateriaPrima);
         const int i = editor->PageControl1->indexOf(editor->TabItensProduzir);
         raw = editor->PageControl1->tabText(r);

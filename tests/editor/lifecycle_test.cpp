@@ -105,12 +105,15 @@ TEST_F(EditorTest, NothingOfOneOrderIsLeftInTheNext) {
         " timestamp '2026-01-02 10:00', timestamp '2026-01-03 11:00', 'FULANO'),"
         "(990202, 1, 'A', 'P', 'P', 'Ordem B', 2, date_trunc('day', localtimestamp), 1, 0, null, null, null)");
     listProgrammed();
-    QString a, b, userA, userB;
+    QString a, b, userA, userB, stateA;
+    QColor colourA;
     bool gravaA = true, gravaB = false;
     selectOrder(990201);
     whenModal([&](QWidget*) {
         a = editor->DBText4->text();
         userA = editor->dbtUserFechamento->text();
+        stateA = editor->DBText7->text();
+        colourA = editor->lblCor->palette().color(QPalette::Window);
         gravaA = editor->B_Grava->isEnabled();
         editor->B_Sair->click();
     });
@@ -131,6 +134,8 @@ TEST_F(EditorTest, NothingOfOneOrderIsLeftInTheNext) {
     screen->B_Altera->click();
     EXPECT_EQ(a, "990201");
     EXPECT_EQ(userA, "FULANO");
+    EXPECT_EQ(stateA, "Fechada");
+    EXPECT_EQ(colourA, QColor(0, 128, 0)) << "closed orders show green";
     EXPECT_FALSE(gravaA) << "an ended order is read-only";
     EXPECT_EQ(b, "990202");
     EXPECT_EQ(userB, "") << "the closing user of the previous order is gone";
