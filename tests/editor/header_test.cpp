@@ -463,3 +463,22 @@ TEST_F(HeaderTest, TheFamilyLookupOfADeboningLineListsItsActiveFamilies) {
     EXPECT_EQ(codes, (QStringList{"101", "102", "103"})) << "deboning families only, the inactive one left out";
     EXPECT_EQ(chosen, "Meia Carcaça Bovina (Desossa Completa)");
 }
+
+TEST_F(HeaderTest, F3InACodeFieldOpensItsLookup) {
+    int lookups = 0;
+    QString firstColumn;
+    onNewOrder(2, [&] {
+        whenModal([&](QWidget* lookup) {
+            ++lookups;
+            auto* p = static_cast<TF_PesquisaGlobal5*>(lookup);
+            firstColumn = p->query().field(0).name();
+            p->B_CancelaClick();
+        });
+        editor->DBEdit1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(editor->DBEdit1, Qt::Key_F3);
+        // The line cannot be changed in the editor: its F3 does nothing.
+        QTest::keyClick(editor->DBEdit6, Qt::Key_F3);
+    });
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(firstColumn, "Código");
+}
