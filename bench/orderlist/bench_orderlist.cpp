@@ -623,8 +623,10 @@ int main(int argc, char** argv) {
             interleavedRounds = std::atoi(argv[i] + 14);
         else if (std::strcmp(argv[i], "--no-psql") == 0)
             withPsql = false;
-        else if (std::strcmp(argv[i], "--explain") == 0 || std::strcmp(argv[i], "--explain-demo") == 0)
-            explainOnly = true, explainDemo = std::strcmp(argv[i], "--explain-demo") == 0;
+        else if (std::strcmp(argv[i], "--explain") == 0)
+            explainOnly = true;
+        else if (std::strcmp(argv[i], "--explain-demo") == 0)
+            explainOnly = explainDemo = true;
         else if (std::strcmp(argv[i], "--probe") == 0)
             probe = true;
         else
