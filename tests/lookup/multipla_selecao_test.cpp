@@ -127,4 +127,22 @@ TEST_F(MultiplaSelecao, OneMarkedRowIsReturnedEvenWhenTheCursorIsElsewhere) {
     EXPECT_EQ(*one, (QStringList{"2"}));
 }
 
+// Without a mouse: arrows mark the row they reach, Ctrl+arrows only move, Ctrl+Space marks
+// or unmarks the row under the cursor, Enter is OK.
+TEST_F(MultiplaSelecao, TheKeyboardAloneMarksRowsAndConfirms) {
+    whenModal([&](QWidget*) {
+        auto* view = grid();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);  // row 2 marked
+        QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);  // row 4 marked too
+        EXPECT_EQ(dlg->markedCount(), 2);
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    auto ids = dlg->Open(kProcedencias, 1, 2, 3, pgWordSearchMultiplaSelecao, "");
+    ASSERT_TRUE(ids.has_value());
+    EXPECT_EQ(*ids, (QStringList{"2", "4"}));
+}
+
 }  // namespace
