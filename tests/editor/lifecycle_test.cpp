@@ -279,3 +279,35 @@ TEST_F(EditorTest, AnOrderOnlyViewedCannotBeChangedOrSaved) {
     EXPECT_TRUE(editor->B_Grava->isEnabled()) << "the next order may be saved again";
     EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
 }
+
+TEST_F(EditorTest, TheTabsHearWhenAnOrderIsShownClosedAndItsShiftsChange) {
+    selectLine(1);  // a line that works in shifts
+    exec(
+        "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, descricao, "
+        "prioridade, data_programacao, id_linha_producao, liberado, turno1) values (990801, 1, 'A', 'P', 'P', "
+        "'Turnos', 1, date_trunc('day', localtimestamp), 1, 0, 0)");
+    listProgrammed();
+    selectOrder(990801);
+    int shown = 0, closed = 0, shiftEvents = 0;
+    bool openWhenShown = false;
+    QObject::connect(editor, &TF_ProgramacaoOrdemProducaoDetalhe::orderShown, [&] {
+        ++shown;
+        openWhenShown = editor->Q_Linha.isActive() && editor->Q_Status.isActive();
+    });
+    QObject::connect(editor, &TF_ProgramacaoOrdemProducaoDetalhe::orderClosed, [&] { ++closed; });
+    QObject::connect(editor, &TF_ProgramacaoOrdemProducaoDetalhe::shiftsChanged,
+                     [&](int turno, int valor) { shiftEvents += turno == 1 && valor == 1; });
+    bool visible = false;
+    whenModal([&](QWidget*) {
+        visible = editor->chkTurno1->isVisible();
+        editor->chkTurno1->click();
+        editor->B_Grava->click();
+    });
+    screen->B_Altera->click();
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(openWhenShown);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(shiftEvents, 1);
+    EXPECT_EQ(sql("select turno1 from tavix_pcp.tabela_pcp where id_tabela_pcp = 990801"), "1");
+}

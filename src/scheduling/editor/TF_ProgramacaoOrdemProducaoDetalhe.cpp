@@ -210,6 +210,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow() {
     // 20. The order's status.
     Q_Status.params().set(QStringLiteral("ID_TABELA_PCP"), value(QStringLiteral("ID_TABELA_PCP")));
     Q_Status.open();
+    emit orderShown();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::CarregaOperacoes() {
@@ -445,6 +446,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::done(int result) {
     if (isVisible()) return;
     Panel1->setEnabled(true);
     closeOrderDataSets();
+    emit orderClosed();
 }
 
 bool TF_ProgramacaoOrdemProducaoDetalhe::eventFilter(QObject* watched, QEvent* event) {

@@ -151,6 +151,14 @@ public:
     QWidget* tbFechamento = nullptr;
     QWidget* tb_BeneficiamentoEx = nullptr;
 
+signals:
+    // The tabs' own datasets follow the order through these: opened when the order is
+    // shown (after the header's rules ran), closed when the window closes.
+    void orderShown();
+    void orderClosed();
+    // A shift box changed the shift of every item and raw material: their lists are stale.
+    void shiftsChanged(int turno, int valor);
+
 protected:
     void retranslateUi() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -246,8 +246,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick() {
 void TF_ProgramacaoOrdemProducaoDetalhe::chkTurnoClick(int turno) {
     if (!editing()) return;
     const QCheckBox* boxes[] = {chkTurno1, chkTurno2, chkTurno3, chkTurno4};
-    AtualizaTurnoItens(QStringLiteral("TURNO%1").arg(turno), boxes[turno - 1]->isChecked() ? 1 : 0,
-                       value(QStringLiteral("ID_TABELA_PCP")).toDouble());
+    const int valor = boxes[turno - 1]->isChecked() ? 1 : 0;
+    AtualizaTurnoItens(QStringLiteral("TURNO%1").arg(turno), valor, value(QStringLiteral("ID_TABELA_PCP")).toDouble());
+    emit shiftsChanged(turno, valor);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::AtualizaTurnoItens(const QString& turno, int valor, double idTabelaPcp) {
