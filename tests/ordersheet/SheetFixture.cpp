@@ -56,6 +56,17 @@ insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, origem, operaca
 insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto,
                                        id_parametro_lote, quantidade_produzir, tipo_unidade_medida, data_etiqueta)
     select 98000300 + n, 980003, 1, 980002, 101, n, 'U', '2026-01-17' from generate_series(1, 70) n;
+insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, origem, operacao, descricao, id_linha_producao,
+                                  id_familia, data_programacao) values
+    (980004, 1, 'E', 'P', 'Ordem das quantidades da folha', 8, 6, '2026-01-18');
+insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto,
+                                       id_parametro_lote, quantidade_produzir, tipo_unidade_medida) values
+    (98000401, 980004, 1, 980001, 101, 0.5, 'P'),
+    (98000402, 980004, 1, 980001, 101, 0, 'P'),
+    (98000403, 980004, 1, 980001, 101, 2500000, 'P'),
+    (98000404, 980004, 1, 980001, 101, 999999998.999, 'P'),
+    (98000405, 980004, 1, 980001, 101, 1000000000, 'P'),
+    (98000406, 980004, 1, 980001, 101, 999999999, 'U');
 )";
 
 bool loaded = false;

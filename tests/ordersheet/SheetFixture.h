@@ -13,6 +13,7 @@ namespace sheettest {
 inline constexpr double kProductionOrder = 980001;  // origem 'P', no sales order of its own
 inline constexpr double kOffalOrder = 980002;       // origem 'M', sales order on the order
 inline constexpr double kLongOrder = 980003;        // origem 'T', 70 items: more than one page
+inline constexpr double kQuantityOrder = 980004;    // origem 'E', quantities at the edges of the mask
 
 class SheetTest : public hosttest::ModuleTest {
 protected:

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "SheetFixture.h"
 #include "U_TAVIX.h"
@@ -81,6 +82,28 @@ TEST_F(SheetTest, ItemColumnsAreComputedPerItem) {
             row, sheet.Q_ItemProducao.fieldIndex(QStringLiteral("ID_ITEM_TABELA_PCP")));
     EXPECT_EQ(order, (QStringList{QStringLiteral("98000104"), QStringLiteral("98000103"), QStringLiteral("98000101"),
                                   QStringLiteral("98000102")}));
+}
+
+// The quantity keeps the fixed width of the mask "999999999.000" (a blank for the sign,
+// digits right-aligned, no leading zero); the estimate is whole boxes of 20 kg.
+TEST_F(SheetTest, QuantityMaskAndEstimateAtTheEdges) {
+    const std::vector<std::tuple<double, QString, QString>> cases{
+        {98000401, QStringLiteral("          .500"), QStringLiteral("0")},
+        {98000402, QStringLiteral("          .000"), QStringLiteral("0")},
+        {98000403, QStringLiteral("   2500000.000"), QStringLiteral("125.000")},
+        {98000404, QStringLiteral(" 999999998.999"), QStringLiteral("50.000.000")},
+        {98000405, QStringLiteral(" Ilimitado"), QStringLiteral("-")},
+        {98000406, QStringLiteral(" Ilimitado"), QStringLiteral("-")},
+    };
+    scheduling::OrderSheet sheet(host::dataBase());
+    sheet.open(sheettest::kQuantityOrder);
+    ASSERT_EQ(sheet.Q_ItemProducao.recordCount(), static_cast<int>(cases.size()));
+    for (const auto& [item, quantity, estimate] : cases) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(sheet.Q_ItemProducao.locate(QStringLiteral("ID_ITEM_TABELA_PCP"), item));
+        EXPECT_EQ(sheet.Q_ItemProducao.fieldByName(QStringLiteral("QUANTIDADE_PRODUZIR")).asString(), quantity);
+        EXPECT_EQ(sheet.Q_ItemProducao.fieldByName(QStringLiteral("ESTIMATIVA")).asString(), estimate);
+    }
 }
 
 // The order's sales order wins over the item's own.
