@@ -93,7 +93,9 @@ TF_Listagem5::TF_Listagem5() {
     footRule.rect = QRectF(0, 0, width, 2);
     r.pageFooter.elements.push_back(footRule);
     r.pageFooter.elements.push_back(text("QRLabel4", tr("Tavix ERP - Programação de Produção"), QRectF(0, 4, 300, 16)));
-    r.pageFooter.elements.push_back(text("QRLabel5", tr("Emissão:"), QRectF(420, 4, 50, 16)));
+    // Captions end a little before their values, whatever their length in the language.
+    const Qt::Alignment captionAlign = Qt::AlignRight | Qt::AlignVCenter;
+    r.pageFooter.elements.push_back(text("QRLabel5", tr("Emissão:"), QRectF(406, 4, 60, 16), 8, captionAlign));
     Element when;
     when.kind = ElementKind::SystemData;
     when.name = QStringLiteral("QRSysData1");
@@ -101,7 +103,7 @@ TF_Listagem5::TF_Listagem5() {
     when.rect = QRectF(470, 4, 120, 16);
     when.font.setPointSize(8);
     r.pageFooter.elements.push_back(when);
-    r.pageFooter.elements.push_back(text("QRLabel6", tr("Página:"), QRectF(620, 4, 50, 16)));
+    r.pageFooter.elements.push_back(text("QRLabel6", tr("Página:"), QRectF(606, 4, 60, 16), 8, captionAlign));
     Element page = when;
     page.name = QStringLiteral("QRSysData2");
     page.system = fw::report::SystemData::PageNumber;
