@@ -85,7 +85,7 @@ const char* const modeCondition = R"(
      or (cast(:TIPO as varchar) = 'P' and %1)))";
 
 QString branchOrders() {
-    return QStringLiteral("select cast(:TIPO as varchar) as tipo, ") + QLatin1String(orderColumns) +
+    return QStringLiteral("select cast(:TIPO as varchar) as tipo, ") + QString::fromUtf8(orderColumns) +
            QStringLiteral("\n       ") + cardText("OP: ", "t.id_tabela_pcp") + QStringLiteral(
                                                                                   " as numero_descricao_op,\n"
                                                                                   "       case when cast(:TIPO as "
@@ -116,7 +116,7 @@ QString branchOrders() {
 }
 
 QString branchIndustrialised() {
-    return QStringLiteral("select cast(:TIPO as varchar), ") + QLatin1String(orderColumns) +
+    return QStringLiteral("select cast(:TIPO as varchar), ") + QString::fromUtf8(orderColumns) +
            QStringLiteral("\n       ") + cardText("OP: ", "t.id_tabela_pcp") +
            QStringLiteral(", case when cast(:TIPO as varchar) = 'P' then t.data_programacao end, t.prioridade,") +
            familyAndLineColumns(false) + QStringLiteral(R"(

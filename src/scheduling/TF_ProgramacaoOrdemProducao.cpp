@@ -326,6 +326,7 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
 
     for (QWidget* page : {TabGenerica, TabProgramada, TabIndustrializados, TabProducaoEncomenda})
         PageControl1->addTab(page, QString());
+    connect(PageControl1, &QTabWidget::currentChanged, this, guard([this] { sizeVisibleGrids(); }));
     Grid = cxGrid1;
     cxGridBandTV = cxGrid2;
 }
@@ -559,12 +560,33 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterOpen() {
         cxGrid2->setColumnHidden(column, !shifts || !shiftsOfPlant_.contains(n));
     }
     cxGrid1->setColumnHidden(genericModel_->columnOfField(QStringLiteral("SITUACAO")), true);
-    cxGrid1->resizeColumnsToContents();
-    cxGrid2->resizeColumnsToContents();
-    for (QTableView* g : {cxGrid1, cxGrid2})
+    gridsToSize_ = {cxGrid1, cxGrid2};
+    sizeVisibleGrids();
+    EsvaziaSelecao();
+}
+
+void TF_ProgramacaoOrdemProducao::showEvent(QShowEvent* event) {
+    TF_EntryGrid5::showEvent(event);
+    // The grids become visible after the window's own show.
+    QMetaObject::invokeMethod(this, [this] { fw::guarded([this] { sizeVisibleGrids(); }); }, Qt::QueuedConnection);
+}
+
+void TF_ProgramacaoOrdemProducao::sizeVisibleGrids() {
+    // Fitting columns measures rows; a grid out of sight waits until its page is shown,
+    // and a visible one measures only the rows in view (a month of a busy line is a
+    // thousand rows, on every refresh).
+    for (auto it = gridsToSize_.begin(); it != gridsToSize_.end();) {
+        QTableView* g = *it;
+        if (!g->isVisible()) {
+            ++it;
+            continue;
+        }
+        g->horizontalHeader()->setResizeContentsPrecision(0);
+        g->resizeColumnsToContents();
         for (int c = 0; c < g->model()->columnCount(); ++c)
             g->setColumnWidth(c, std::min(std::max(g->columnWidth(c), 70), 360));
-    EsvaziaSelecao();
+        it = gridsToSize_.erase(it);
+    }
 }
 
 void TF_ProgramacaoOrdemProducao::MainTableAfterScroll() {

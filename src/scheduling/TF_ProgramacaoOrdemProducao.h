@@ -114,6 +114,7 @@ public:
 
 protected:
     void retranslateUi() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
@@ -123,10 +124,12 @@ private:
     void reloadParametros(const QVariant& company);
     void applyTabRules();
     void storeMainTable();
+    void sizeVisibleGrids();
 
     fw::DataSource* DS_Empresa_ = nullptr;
     fw::DataSetModel* genericModel_ = nullptr;
     fw::DataSetModel* industrialModel_ = nullptr;
     QVariant parametrosCompany_;
     QList<int> shiftsOfPlant_;
+    QList<QTableView*> gridsToSize_;
 };

@@ -130,6 +130,11 @@ TEST_F(SchedulingTest, OrdersOfOneDateTakeConsecutiveLanes) {
     EXPECT_EQ(lane(97005), 0);
     EXPECT_EQ(lane(97006), 1);
     EXPECT_EQ(lane(97001), 0);
+    // The decoded texts arrive as the server's UTF-8.
+    EXPECT_EQ(screen->MainTable.fieldByName(QStringLiteral("DESCRICAO_ORIGEM")).asString(), QStringLiteral("Produção"));
+    ASSERT_TRUE(locate(97003));
+    EXPECT_EQ(screen->MainTable.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString(),
+              QStringLiteral("Concluída"));
     ASSERT_TRUE(locate(97005));
     EXPECT_EQ(screen->MainTable.fieldByName(QStringLiteral("NUMERO_DESCRICAO_OP")).asString(),
               QStringLiteral("OP: 97005\r\nProcesso: Desossa\r\n\r\nZZ mesmo dia A"));
