@@ -1,0 +1,290 @@
+// Storing, allocating, deleting and re-taring the items of an order.
+#include "ItemsFixture.h"
+
+namespace itemstest {
+namespace {
+
+QString text(const std::vector<fw::Message>& shown) {
+    QStringList all;
+    for (const auto& m : shown) all << m.text;
+    return all.join(QLatin1String(" | "));
+}
+
+// An item of the fixture order written straight into the table.
+void insertItem(int id, int product, double quantity) {
+    ItemsTest::exec(
+        "insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, "
+        "sequencial_produto, prioridade_producao, id_processo, quantidade_produzir, tipo_unidade_medida, "
+        "id_idioma, registro_rotulo, qtd_minima_pecas, qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso) "
+        "values (" +
+        std::to_string(id) + ", 880001, 1, " + std::to_string(product) + ", " + std::to_string(id % 100) + ", 101, " +
+        std::to_string(quantity) + ", 'P', 1, 'REG-1', 1, 2, 1, 2)");
+}
+void produce(int item, double kg) {
+    ItemsTest::exec(
+        "insert into tavix_pcp.lote_entrada (codigo_empresa, id_tabela_pcp, id_item_tabela_pcp, "
+        "sequencial_produto, peso, producao) values (1, 880001, " +
+        std::to_string(item) + ", 1, " + std::to_string(kg) + ", 1)");
+}
+
+TEST_F(ItemsTest, NewItemGetsItsDefaultsAndIsStored) {
+    const auto shown = addItem(validItem, true);
+    EXPECT_TRUE(shown.empty()) << text(shown).toStdString();
+    ASSERT_EQ(count("true"), 1);
+    EXPECT_EQ(sql("select situacao || ' ' || tipo_unidade_medida || ' ' || formato_data_etiqueta || ' ' || turno1 || "
+                  "turno2 || ' ' || codigo_empresa from tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001"),
+              "A P DD/MM/YYYY 10 1");
+    // The list shows it with its computed columns.
+    ASSERT_EQ(items->Q_ItemTabelaPCP.recordCount(), 1);
+    EXPECT_EQ(items->Q_ItemTabelaPCP.findField(QStringLiteral("DESCRICAO_SITUACAO"))->asString(),
+              QStringLiteral("Ativo"));
+    EXPECT_EQ(items->Q_ItemTabelaPCP.findField(QStringLiteral("CODIGO_PRODUTO"))->asString(), QStringLiteral("10011"));
+}
+
+TEST_F(ItemsTest, NextItemCopiesTheNewestItemAndTakesTheNextPriority) {
+    addItem(validItem, true);
+    QVariant product, process, language, priority;
+    fw::ScopedScriptedMessages script;
+    items->add([&] {
+        auto& d = items->Q_ItemTabelaPCP;
+        d.append();
+        product = d.findField(QStringLiteral("SEQUENCIAL_PRODUTO"))->value();
+        process = d.findField(QStringLiteral("ID_PROCESSO"))->value();
+        language = d.findField(QStringLiteral("ID_IDIOMA"))->value();
+        priority = d.findField(QStringLiteral("PRIORIDADE_PRODUCAO"))->value();
+        d.cancel();
+    });
+    EXPECT_EQ(product.toInt(), kProduct);
+    EXPECT_EQ(process.toInt(), 101);
+    EXPECT_EQ(language.toInt(), 1);
+    EXPECT_EQ(priority.toInt(), 2);
+}
+
+TEST_F(ItemsTest, AnInsertThatDoesNotComeFromTheAddCommandIsDropped) {
+    EXPECT_THROW(items->Q_ItemTabelaPCP.append(), db::Abort);
+    EXPECT_FALSE(items->Q_ItemTabelaPCP.isEditing());
+}
+
+// The sales order's allocation: a new item, the same sales order, a changed product and a
+// changed sales order (company 1 distributes its production per company).
+TEST_F(ItemsTest, AllocationOfTheSalesOrder) {
+    const double before = std::stod(sql("select pkg_ordem_venda.total_alocado(4, 79, 1)"));
+    auto onSalesOrder4 = [](db::DataSet& d) {
+        validItem(d);
+        d.findField(QStringLiteral("SEQUENCIAL_PRODUTO"))->setValue(79);
+        d.findField(QStringLiteral("ID_IDIOMA"))->setValue(2);
+        d.findField(QStringLiteral("ID_ORDEM_VENDA"))->setValue(4);
+    };
+    const auto shown = addItem(onSalesOrder4, true);
+    ASSERT_TRUE(shown.empty()) << text(shown).toStdString();
+    auto& d = items->Q_ItemTabelaPCP;
+    auto num = [&d](const char* f) { return d.findField(QLatin1String(f))->asFloat(); };
+    EXPECT_DOUBLE_EQ(num("TOTAL_ALOCADO"), before + 100);
+    EXPECT_DOUBLE_EQ(num("SALDO_CONTRATO"), 8400 - (before + 100));
+
+    d.edit();
+    d.findField(QStringLiteral("QUANTIDADE_PRODUZIR"))->setValue(150);
+    items->AtualizaValoresItem();
+    EXPECT_DOUBLE_EQ(num("TOTAL_ALOCADO"), before + 150);  // minus the previous 100, plus 150
+    EXPECT_DOUBLE_EQ(num("SALDO_CONTRATO"), 8400 - (before + 150));
+
+    d.findField(QStringLiteral("SEQUENCIAL_PRODUTO"))->setValue(120);
+    items->AtualizaValoresItem();
+    EXPECT_DOUBLE_EQ(num("TOTAL_ALOCADO"), std::stod(sql("select pkg_ordem_venda.total_alocado(4, 120, 1)")) + 150);
+    EXPECT_DOUBLE_EQ(num("SALDO_CONTRATO"), 2100 - num("TOTAL_ALOCADO"));
+
+    d.findField(QStringLiteral("SEQUENCIAL_PRODUTO"))->setValue(79);
+    d.findField(QStringLiteral("ID_ORDEM_VENDA"))->setValue(5);
+    items->AtualizaValoresItem();
+    EXPECT_DOUBLE_EQ(num("TOTAL_ALOCADO"), std::stod(sql("select pkg_ordem_venda.total_alocado(5, 79, 1)")) + 150);
+    d.cancel();
+}
+
+TEST_F(ItemsTest, SalesOrderChecks) {
+    const double allocated = std::stod(sql("select pkg_ordem_venda.total_alocado(4, 79, 1)"));
+    struct Case {
+        int salesOrder;
+        int product;
+        double quantity;
+        QString message;
+    } cases[] = {
+        {6, 68, 100,
+         QStringLiteral("Não existe Distribuição de Produção cadastrada para a empresa (1)\nAcesse os cadastros de "
+                        "\"Ordem de Venda\" e \"Distribuição de Produção de Venda\" para poder continuar.")},
+        {4, 79, 9000,
+         QStringLiteral("A quantidade distribuida na Ordem de Venda (8400) é menor do que a quantidade a produzir "
+                        "informada(9000)")},
+        {4, 79, 8400 - allocated + 1,
+         QStringLiteral("A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!\n"
+                        "Programado: %1 A Programar: %2")
+             .arg(items::numberText(8401), items::numberText(8400 - allocated))},
+    };
+    for (const auto& c : cases) {
+        const int stored = count("true");
+        const auto shown = addItem(
+            [&](db::DataSet& d) {
+                validItem(d);
+                d.findField(QStringLiteral("SEQUENCIAL_PRODUTO"))->setValue(c.product);
+                d.findField(QStringLiteral("ID_IDIOMA"))
+                    ->setValue(sql("select id_idioma_etiqueta from tavix_ven.produto "
+                                   "where sequencial_produto = " +
+                                   std::to_string(c.product))
+                                   .c_str());
+                d.findField(QStringLiteral("ID_ORDEM_VENDA"))->setValue(c.salesOrder);
+                d.findField(QStringLiteral("QUANTIDADE_PRODUZIR"))->setValue(c.quantity);
+            },
+            false);
+        ASSERT_EQ(shown.size(), 1u) << c.salesOrder;
+        EXPECT_EQ(shown[0].text, c.message);
+        EXPECT_EQ(count("true"), stored);
+    }
+}
+
+TEST_F(ItemsTest, EditOfAnActiveOrderCannotChangeTheProcess) {
+    insertItem(88000101, kProduct, 100);
+    exec(
+        "insert into tavix_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao, data_inicio) "
+        "values (880001, 'A', localtimestamp)");
+    items->open();
+    fw::ScopedScriptedMessages script;
+    auto& d = items->Q_ItemTabelaPCP;
+    d.edit();
+    d.findField(QStringLiteral("ID_PROCESSO"))->setValue(102);
+    EXPECT_THROW(d.post(), db::Abort);
+    ASSERT_EQ(script->shown.size(), 1u);
+    EXPECT_EQ(script->shown[0].text,
+              QStringLiteral("Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção."));
+    d.cancel();
+    EXPECT_EQ(count("id_processo = 101"), 1);
+}
+
+// The stored produced quantity is forgotten with a product change only when the change is
+// stored: a refused edit keeps it.
+TEST_F(ItemsTest, ProductChangeResetsTheProducedQuantityInItsOwnSave) {
+    insertItem(88000101, kProduct, 100);
+    exec("update tavix_pcp.item_tabela_pcp set quantidade_produzida = 50 where id_item_tabela_pcp = 88000101");
+    items->open();
+    auto& d = items->Q_ItemTabelaPCP;
+    {
+        fw::ScopedScriptedMessages script;
+        d.edit();
+        d.findField(QStringLiteral("SEQUENCIAL_PRODUTO"))->setValue(kProduct2);
+        d.findField(QStringLiteral("QTD_MINIMA_PECAS"))->setValue(0);
+        EXPECT_THROW(d.post(), db::Abort);
+        ASSERT_EQ(script->shown.size(), 1u);
+        EXPECT_EQ(sql("select quantidade_produzida from tavix_pcp.item_tabela_pcp where id_item_tabela_pcp = 88000101"),
+                  "50");
+        d.findField(QStringLiteral("QTD_MINIMA_PECAS"))->setValue(1);
+        d.post();
+        EXPECT_EQ(script->shown.size(), 1u) << text(script->shown).toStdString();
+    }
+    EXPECT_EQ(sql("select coalesce(quantidade_produzida::text, 'null') || ' ' || sequencial_produto from "
+                  "tavix_pcp.item_tabela_pcp where id_item_tabela_pcp = 88000101"),
+              "null 3");
+}
+
+TEST_F(ItemsTest, LabelRegistrationChangeWritesAnAuditRowWhenTheLogIsOn) {
+    insertItem(88000101, kProduct, 100);
+    items->open();
+    auto& d = items->Q_ItemTabelaPCP;
+    auto change = [&d](const char* to) {
+        fw::ScopedScriptedMessages script;
+        d.edit();
+        d.findField(QStringLiteral("REGISTRO_ROTULO"))->setValue(QString::fromLatin1(to));
+        d.post();
+        EXPECT_TRUE(script->shown.empty()) << text(script->shown).toStdString();
+    };
+    const auto audits = [] {
+        return sql("select count(*) from tavix.log_tavix where observacao like 'Ordem de Produção: 880001;%'");
+    };
+    change("REG-2");
+    EXPECT_EQ(audits(), "1");
+    EXPECT_EQ(sql("select observacao from tavix.log_tavix where observacao like 'Ordem de Produção: 880001;%'"),
+              "Ordem de Produção: 880001; Produto: 10011 - " +
+                  sql("select descricao from tavix_ven.produto where sequencial_produto = 1") +
+                  "; Campo: REGISTRO_ROTULO; Anterior: REG-1; Atual: REG-2");
+    exec("update tavix.config_tavix set ativa_log_auditoria = 1");
+    change("REG-3");
+    EXPECT_EQ(audits(), "1");
+    exec("delete from tavix.log_tavix where observacao like 'Ordem de Produção: 880001;%'");
+}
+
+TEST_F(ItemsTest, DeleteSkipsProducedItemsAndSaysSo) {
+    insertItem(88000101, kProduct, 100);
+    insertItem(88000102, kProduct2, 100);
+    insertItem(88000103, kProduct, 100);
+    produce(88000102, 12.5);
+    // The manual inputs of a deleted item's product go with it; others stay.
+    exec(
+        "insert into tavix_pcp.item_tabela_pcp_insumo (id_item_tabela_pcp_insumo, id_tabela_pcp, codigo_material, "
+        "sequencial_produto, origem) values (88000101, 880001, 20001, 1, 'M'), (88000102, 880001, 20002, 1, 'A'), "
+        "(88000103, 880001, 20003, 3, 'M')");
+    items->open();
+    fw::ScopedScriptedMessages script;
+    script->answers = {fw::Answer::Yes};
+    EXPECT_TRUE(items->deleteItems({0, 1, 2}));
+    EXPECT_EQ(count("true"), 1);
+    EXPECT_EQ(count("id_item_tabela_pcp = 88000102"), 1);
+    EXPECT_EQ(sql("select string_agg(id_item_tabela_pcp_insumo::text, ',' order by 1) from "
+                  "tavix_pcp.item_tabela_pcp_insumo where id_tabela_pcp = 880001"),
+              "88000102,88000103");
+    ASSERT_EQ(script->shown.size(), 2u);
+    EXPECT_EQ(script->shown[0].text, QStringLiteral("Deseja excluir o(s) registro(s) selecionado(s)?"));
+    EXPECT_EQ(script->shown[1].text,
+              QStringLiteral(" Algum(ns) item(ns) não foram excluído(s), pois já estão produzidos.!"));
+    EXPECT_EQ(items->Q_ItemTabelaPCP.recordCount(), 1);
+}
+
+TEST_F(ItemsTest, DeleteRefusals) {
+    insertItem(88000101, kProduct, 100);
+    insertItem(88000102, kProduct2, 100);
+    produce(88000101, 3);
+    exec("insert into tavix_pcp.impressao_etiqueta_interna (id_item_tabela_pcp) values (88000102)");
+    items->open();
+    struct Case {
+        QList<int> rows;
+        QList<fw::Answer> answers;
+        QStringList shown;
+    } cases[] = {
+        {{}, {}, {QStringLiteral("É necessário selecionar o(s) item(s) a ser(em) excluídos!")}},
+        {{0}, {fw::Answer::No}, {QStringLiteral("Deseja excluir o(s) registro(s) selecionado(s)?")}},
+        {{0},
+         {fw::Answer::Yes},
+         {QStringLiteral("Deseja excluir o(s) registro(s) selecionado(s)?"),
+          QStringLiteral(" Exclusão não permitida, item já produzido!")}},
+        {{1},
+         {fw::Answer::Yes},
+         {QStringLiteral("Deseja excluir o(s) registro(s) selecionado(s)?"),
+          QStringLiteral(" Exclusão não permitida, existem etiquetas internas impressas!")}},
+    };
+    for (const auto& c : cases) {
+        fw::ScopedScriptedMessages script;
+        for (auto a : c.answers) script->answers.push_back(a);
+        EXPECT_FALSE(items->deleteItems(c.rows));
+        QStringList shown;
+        for (const auto& m : script->shown) shown << m.text;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(count("true"), 2);
+    }
+}
+
+TEST_F(ItemsTest, TareOfTheSelectedItemsIsSetAndCleared) {
+    insertItem(88000101, kProduct, 100);
+    insertItem(88000102, kProduct2, 100);
+    insertItem(88000103, kProduct, 100);
+    items->open();
+    fw::ScopedScriptedMessages script;
+    items->changeTare({0, 2}, 1.25);
+    EXPECT_EQ(sql("select string_agg(coalesce(tara_ordem_producao::text, '-'), ',' order by id_item_tabela_pcp) from "
+                  "tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001"),
+              "1.25,-,1.25");
+    items->changeTare({0}, std::nullopt);
+    EXPECT_EQ(sql("select string_agg(coalesce(tara_ordem_producao::text, '-'), ',' order by id_item_tabela_pcp) from "
+                  "tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001"),
+              "-,-,1.25");
+    ASSERT_EQ(script->shown.size(), 2u);
+    EXPECT_EQ(script->shown[1].text, QStringLiteral("Processo de alteração da Tara Caixa Concluído!"));
+}
+
+}  // namespace
+}  // namespace itemstest
