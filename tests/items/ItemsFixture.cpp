@@ -32,6 +32,12 @@ void ItemsTest::SetUp() {
     exec("update tavix_mat.endereco_almoxarifado set situacao = 'L' where id_endereco_almoxarifado = 11211");
     exec("delete from tavix_mat.historico_bloqueio_endereco where id_historico_bloqueio_endereco = 880001");
     exec("update tavix.config_tavix set ativa_log_auditoria = 0");
+    exec("update tavix_ven.layout_exp set ativo = 1 where id_layout_exp = 3");
+    exec("delete from tavix_mat.historico_bloqueio_material where id_historico_bloqueio_material = 880001");
+    exec("update tavix_ven.produto set id_ficha_tecnica = null where sequencial_produto = 3");
+    exec("delete from tavix_pcp.ficha_tecnica_item where id_ficha_tecnica = 880001");
+    exec("delete from tavix_pcp.ficha_tecnica where id_ficha_tecnica = 880001");
+    exec("delete from tavix_pcp.ordem_producao where id_tabela_pcp = 880001");
     exec("delete from tavix_pcp.item_tabela_pcp_insumo where id_tabela_pcp = 880001");
     exec(
         "delete from tavix_pcp.impressao_etiqueta_interna where id_item_tabela_pcp in "

@@ -15,6 +15,7 @@ struct CheckCase {
     std::function<void(ItemsTest*)> arrange;   // database state the case needs
     std::function<void(db::DataSet&)> change;  // fields changed from a storable item
     QString message;
+    bool dialog = false;  // made while the item dialog shows
 };
 
 class CheckTable : public ItemsTest, public ::testing::WithParamInterface<CheckCase> {};
@@ -22,6 +23,7 @@ class CheckTable : public ItemsTest, public ::testing::WithParamInterface<CheckC
 TEST_P(CheckTable, RefusesWithItsMessageAndWritesNothing) {
     const CheckCase& c = GetParam();
     if (c.arrange) c.arrange(this);
+    items->dialogShowing = c.dialog;
     const int before = count("true");
     const auto shown = addItem(
         [&](db::DataSet& d) {
@@ -38,11 +40,24 @@ TEST_P(CheckTable, RefusesWithItsMessageAndWritesNothing) {
         expected.replace(
             QLatin1String("%2"),
             QString::fromStdString(sql("select descricao from tavix_ven.produto where sequencial_produto = 1")));
+    if (expected.contains(QLatin1String("%3")))
+        expected.replace(
+            QLatin1String("%3"),
+            QString::fromStdString(sql("select descricao from tavix_ven.produto where sequencial_produto = 3")));
     EXPECT_EQ(shown[0].text, expected);
     EXPECT_EQ(count("true"), before);
 }
 
 void setf(db::DataSet& d, const char* f, const QVariant& v) { d.findField(QLatin1String(f))->setValue(v); }
+// The item made for a sales order's product, in the product's label language.
+void onSalesOrder(db::DataSet& d, int salesOrder, int product) {
+    setf(d, "ID_ORDEM_VENDA", salesOrder);
+    setf(d, "SEQUENCIAL_PRODUTO", product);
+    setf(
+        d, "ID_IDIOMA",
+        QString::fromStdString(ItemsTest::sql(
+            "select id_idioma_etiqueta from tavix_ven.produto where sequencial_produto = " + std::to_string(product))));
+}
 
 const CheckCase kCases[] = {
     {"duplicate_priority",
@@ -154,6 +169,90 @@ const CheckCase kCases[] = {
                     "Automática. Por favor verifique.")},
     {"customer_order_missing", nullptr, [](db::DataSet& d) { setf(d, "SEQUENCIAL_PEDIDO", 987654); },
      QStringLiteral("ATENÇÃO! Pedido não localizado. Por favor verifique.")},
+    {"counter_mark_required", nullptr, [](db::DataSet& d) { onSalesOrder(d, 5, 21); },
+     QStringLiteral("ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.")},
+    {"advance_not_bound", nullptr,
+     [](db::DataSet& d) {
+         onSalesOrder(d, 12, 82);
+         setf(d, "ID_OV_CONTRA_MARCA_ITEM", 1);
+     },
+     QStringLiteral("Ordem Venda (12) está utilizando o Pré-Pagamento como \"Produção\" e a mesma não possui uma "
+                    "ordem de pagamento de adiantamento vinculada!")},
+    {"product_not_in_sales_order", nullptr, [](db::DataSet& d) { setf(d, "ID_ORDEM_VENDA", 25); },
+     QStringLiteral("Produto inexistente nesta ordem de venda !")},
+    {"blocked_material",
+     [](ItemsTest*) {
+         ItemsTest::exec(
+             "insert into tavix_mat.historico_bloqueio_material (id_historico_bloqueio_material, "
+             "codigo_material, tipo, data) values (880001, 10001, 'B', localtimestamp)");
+     },
+     [](db::DataSet&) {},
+     QStringLiteral("Operação não permitida. Este produto esta bloqueado: \nVerifique o cadastro de produtos.")},
+    {"secondary_layout_inactive",
+     [](ItemsTest*) { ItemsTest::exec("update tavix_ven.layout_exp set ativo = 0 where id_layout_exp = 3"); },
+     [](db::DataSet& d) {
+         setf(d, "ID_LAYOUT_EXP", 1);
+         setf(d, "ID_LAYOUT_EXP_SECUNDARIO", 3);
+     },
+     QStringLiteral("O Layout (3) encontra-se inativo! Por favor, verifique! ")},
+    {"secondary_layout_alone", nullptr, [](db::DataSet& d) { setf(d, "ID_LAYOUT_EXP_SECUNDARIO", 1); },
+     QStringLiteral("Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por "
+                    "favor, verifique! ")},
+    {"secondary_layout_same", nullptr,
+     [](db::DataSet& d) {
+         setf(d, "ID_LAYOUT_EXP", 1);
+         setf(d, "ID_LAYOUT_EXP_SECUNDARIO", 1);
+     },
+     QStringLiteral("Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por "
+                    "favor, verifique! ")},
+    {"raw_material_of_other_group",
+     [](ItemsTest*) {
+         ItemsTest::exec(
+             "insert into tavix_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, "
+             "id_procedencia, id_processo) values (880001, 880001, 1, 1, 103)");
+     },
+     [](db::DataSet&) {},
+     QStringLiteral("OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo "
+                    "\"1\", somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.")},
+    {"sheet_with_two_raw_materials",
+     [](ItemsTest*) {
+         ItemsTest::exec("insert into tavix_pcp.ficha_tecnica (id_ficha_tecnica, descricao) values (880001, 'itens')");
+         ItemsTest::exec(
+             "insert into tavix_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, "
+             "codigo_material, especie) values (880001, 880001, 20001, 'M'), (880002, 880001, 20002, 'M')");
+         ItemsTest::exec("update tavix_ven.produto set id_ficha_tecnica = 880001 where sequencial_produto = 3");
+     },
+     [](db::DataSet& d) {
+         setf(d, "SEQUENCIAL_PRODUTO", 3);
+         setf(d, "ID_PROCESSO", 104);
+     },
+     QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Produto 10013 - %3 possui mais de um item configurado como "
+                    "\"Matéria-Prima\" dentro da Ficha Técnica. Por favor verifique.")},
+    {"dialog_priority_missing", nullptr, [](db::DataSet& d) { setf(d, "PRIORIDADE_PRODUCAO", 0); },
+     QStringLiteral("ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique."), true},
+    {"dialog_lot_of_reprocessing", nullptr, [](db::DataSet& d) { setf(d, "ID_PARAMETRO_LOTE", 102); },
+     QStringLiteral("Lote não permitido! Utilize lotes que sejam do tipo \"Produção\"."), true},
+    {"dialog_logistics_code", nullptr, [](db::DataSet& d) { setf(d, "CODIGO_LOGISTICA", 10); },
+     QStringLiteral("O valor do Campo Código Logística só pode assumir os valores de 0 à 9! "), true},
+    {"dialog_box_end_layout_missing", nullptr,
+     [](db::DataSet& d) {
+         setf(d, "FORMA_MOVIMENTACAO", QStringLiteral("C"));
+         setf(d, "MOVIMENTACAO_PRODUCAO", QStringLiteral("A"));
+     },
+     QStringLiteral("Atenção! Layout Etiqueta Testeita Padrão não informado! "), true},
+    {"dialog_box_end_layout_inactive",
+     [](ItemsTest*) { ItemsTest::exec("update tavix_ven.layout_exp set ativo = 0 where id_layout_exp = 3"); },
+     [](db::DataSet& d) { setf(d, "ID_LAYOUT_EXP", 3); },
+     QStringLiteral("O Layout (3) encontra-se inativo! Por favor, verifique! "), true},
+    {"dialog_export_product_without_sales_order", nullptr,
+     [](db::DataSet& d) {
+         setf(d, "ID_LAYOUT_EXP", 1);
+         setf(d, "CODIGO_PRODUTO", QStringLiteral("10012"));
+         setf(d, "PRODUTO_EXPORTACAO", 1);
+     },
+     QStringLiteral("O Produto 10012 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda "
+                    "para produção!"),
+     true},
     // Two failures at once: the earlier check speaks.
     {"first_failure_wins", nullptr,
      [](db::DataSet& d) {
