@@ -288,3 +288,93 @@ TEST_F(ItemsTest, TareOfTheSelectedItemsIsSetAndCleared) {
 
 }  // namespace
 }  // namespace itemstest
+
+namespace itemstest {
+namespace {
+
+TEST_F(ItemsTest, GridShiftEditsOnlyTheOrdersShifts) {
+    insertItem(88000101, kProduct, 100);
+    items->open();
+    auto& d = items->Q_ItemTabelaPCP;
+    fw::ScopedScriptedMessages script;
+    // The order works shift 1 only.
+    EXPECT_THROW(items->gridShiftEdit(2, 1), db::Abort);
+    ASSERT_EQ(script->shown.size(), 1u);
+    EXPECT_EQ(script->shown[0].text,
+              QStringLiteral("Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção."));
+    EXPECT_EQ(d.findField(QStringLiteral("TURNO2"))->asInteger(), 0);
+    d.cancel();
+    items->gridShiftEdit(1, 1);
+    EXPECT_EQ(script->shown.size(), 1u) << text(script->shown).toStdString();
+    EXPECT_TRUE(d.isEditing());
+    d.cancel();
+    EXPECT_EQ(sql("select turno1 from tavix_pcp.item_tabela_pcp where id_item_tabela_pcp = 88000101"), "1");
+}
+
+TEST_F(ItemsTest, GridDeboningPercentageSetsTheQuantityFromTheYield) {
+    insertItem(88000101, kProduct, 100);
+    items->open();
+    auto& d = items->Q_ItemTabelaPCP;
+    const double yield = d.findField(QStringLiteral("RENDIMENTO_PRODUTO"))->asFloat();
+    ASSERT_NE(yield, 0) << "product 1 has a standard yield in the demo";
+    // The order's total weight as the order row shows it.
+    order->edit();
+    order->findField(QStringLiteral("PESO_TOTAL"))->setValue(1000);
+    items->gridDeboningEdit(50);
+    EXPECT_NEAR(d.findField(QStringLiteral("QUANTIDADE_PRODUZIR"))->asFloat(), yield / 100 * 1000 * 50 / 100, 1e-9);
+    d.cancel();
+    items->gridDeboningEdit(0);
+    EXPECT_DOUBLE_EQ(d.findField(QStringLiteral("QUANTIDADE_PRODUZIR"))->asFloat(), 100);
+    d.cancel();
+}
+
+TEST_F(ItemsTest, GridSalesOrderRecomputesTheAllocation) {
+    insertItem(88000101, 79, 100);
+    exec("update tavix_pcp.item_tabela_pcp set id_idioma = 2 where id_item_tabela_pcp = 88000101");
+    items->open();
+    auto& d = items->Q_ItemTabelaPCP;
+    EXPECT_DOUBLE_EQ(d.findField(QStringLiteral("TOTAL_ALOCADO"))->asFloat(), 0);
+    items->gridSalesOrderEdit(4);
+    EXPECT_DOUBLE_EQ(d.findField(QStringLiteral("TOTAL_ALOCADO"))->asFloat(),
+                     std::stod(sql("select pkg_ordem_venda.total_alocado(4, 79, 1)")) + 100);
+    items->gridSalesOrderEdit(QString());
+    EXPECT_TRUE(d.findField(QStringLiteral("ID_ORDEM_VENDA"))->isNull());
+    EXPECT_DOUBLE_EQ(d.findField(QStringLiteral("TOTAL_ALOCADO"))->asFloat(), 0);
+    d.cancel();
+}
+
+// An edited item: its sales order cannot change once something was produced, and the
+// quantity cannot fall below what was produced.
+TEST_F(ItemsTest, EditedItemKeepsWhatWasProduced) {
+    insertItem(88000101, kProduct, 100);
+    produce(88000101, 60);
+    items->open();
+    auto& d = items->Q_ItemTabelaPCP;
+    struct Case {
+        std::function<void()> change;
+        QString message;
+    } cases[] = {
+        {[&] { d.findField(QStringLiteral("QUANTIDADE_PRODUZIR"))->setValue(59.9994); },
+         QStringLiteral(" Atenção: Quantidade à produzir menor que Quantidade produzida! ")},
+        {[&] { d.findField(QStringLiteral("ID_ORDEM_VENDA"))->setValue(25); },
+         QStringLiteral("Não é possível alterar a \"Ordem de Venda\", pois já existem itens Produzidos !!!")},
+    };
+    for (const auto& c : cases) {
+        fw::ScopedScriptedMessages script;
+        d.edit();
+        c.change();
+        EXPECT_THROW(d.post(), db::Abort);
+        ASSERT_EQ(script->shown.size(), 1u);
+        EXPECT_EQ(script->shown[0].text, c.message);
+        d.cancel();
+    }
+    // 59.9996 rounds to the produced 60.000: accepted.
+    fw::ScopedScriptedMessages script;
+    d.edit();
+    d.findField(QStringLiteral("QUANTIDADE_PRODUZIR"))->setValue(59.9996);
+    d.post();
+    EXPECT_TRUE(script->shown.empty()) << text(script->shown).toStdString();
+}
+
+}  // namespace
+}  // namespace itemstest

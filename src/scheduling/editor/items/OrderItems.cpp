@@ -327,6 +327,38 @@ void OrderItems::afterDelete() {
     if (recomputeInputs) recomputeInputs();
 }
 
+void OrderItems::gridShiftEdit(int shift, int value) {
+    const QString name = QStringLiteral("TURNO%1").arg(shift);
+    if (!Q_ItemTabelaPCP.isEditing()) Q_ItemTabelaPCP.edit();
+    db::Field* field = Q_ItemTabelaPCP.findField(name);
+    if (toNumber(orderValue(name)) != 1) {
+        field->setValue(0);
+        fw::Messages::error(tr("Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção."),
+                            kAtencao);
+        throw db::Abort();
+    }
+    field->setValue(value);
+    Q_ItemTabelaPCP.post();
+    Q_ItemTabelaPCP.edit();
+}
+
+void OrderItems::gridSalesOrderEdit(const QVariant& salesOrder) {
+    if (!Q_ItemTabelaPCP.isEditing()) Q_ItemTabelaPCP.edit();
+    const bool empty = db::isNullValue(salesOrder) || salesOrder.toString().trimmed().isEmpty();
+    Q_ItemTabelaPCP.findField(QStringLiteral("ID_ORDEM_VENDA"))->setValue(empty ? QVariant() : salesOrder);
+    AtualizaValoresItem();
+}
+
+void OrderItems::gridDeboningEdit(double percentage) {
+    if (!Q_ItemTabelaPCP.isEditing()) Q_ItemTabelaPCP.edit();
+    Q_ItemTabelaPCP.findField(QStringLiteral("PERCENTUAL_DESOSSA"))->setValue(percentage);
+    const double yield = itemNumber(QStringLiteral("RENDIMENTO_PRODUTO"));
+    if (percentage != 0 && yield != 0)
+        Q_ItemTabelaPCP.findField(QStringLiteral("QUANTIDADE_PRODUZIR"))
+            ->setValue(yield / 100 * toNumber(orderValue(QStringLiteral("PESO_TOTAL"))) * percentage / 100);
+    if (Q_ItemTabelaPCP.state() == db::DataSetState::Edit) AtualizaValoresItem();
+}
+
 bool OrderItems::deleteItems(const QList<int>& rows) {
     if (rows.isEmpty()) {
         fw::Messages::information(tr("É necessário selecionar o(s) item(s) a ser(em) excluídos!"), kAtencao);

@@ -64,6 +64,15 @@ public:
     // Recomputes "Programado" and "A Programar" of the current item.
     void AtualizaValoresItem();
 
+    // --- edits in the grid, on the current item ------------------------------------------------
+    // A shift column (1 to 4): only shifts the order has may change; the item is then stored
+    // and stays in edit state.
+    void gridShiftEdit(int shift, int value);
+    // The sales order column (null clears it); the allocation follows.
+    void gridSalesOrderEdit(const QVariant& salesOrder);
+    // The deboning percentage: with the product's yield it sets the quantity to produce.
+    void gridDeboningEdit(double percentage);
+
     // --- commands on the selected items (dataset rows) -------------------------------------
     // Asks, checks and deletes; returns true when something was deleted.
     bool deleteItems(const QList<int>& rows);
