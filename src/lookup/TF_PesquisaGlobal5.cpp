@@ -225,13 +225,17 @@ void TF_PesquisaGlobal5::changeEvent(QEvent* event) {
 
 bool TF_PesquisaGlobal5::eventFilter(QObject* watched, QEvent* event) { return QDialog::eventFilter(watched, event); }
 
-void TF_PesquisaGlobal5::prepare(const QString& SQL, int DefaultField, int DefaultOperator, bool wordSearch,
-                                 const QString& OrderField) {
+void TF_PesquisaGlobal5::prepare(const QString& SQL, const db::Params& params, int DefaultField, int DefaultOperator,
+                                 bool wordSearch, const QString& OrderField) {
     Query.close();
     db::Connection* conn = connection_ ? connection_() : nullptr;
     if (!conn) throw std::runtime_error("Pesquisa sem conexão com o banco de dados");
+    // The search word has a name of its own; a caller's parameter of that name would be overwritten.
+    if (params.contains(lookup::searchParam()))
+        throw std::invalid_argument("Parâmetro reservado à palavra de pesquisa: " +
+                                    lookup::searchParam().toStdString());
     Query.setConnection(conn);
-    Query.params().clear();
+    Query.params() = params;
     Query.setSql(lookup::wrapSelect(SQL, OrderField));
     Query.open();
 
@@ -270,11 +274,16 @@ void TF_PesquisaGlobal5::closeQuery() {
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
+    return Open(SQL, db::Params(), ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const db::Params& params, int ResultField, int DefaultField,
+                                  int DefaultOperator, pgStyle Style, const QString& OrderField) {
     struct Closer {
         TF_PesquisaGlobal5* d;
         ~Closer() { d->closeQuery(); }
     } closer{this};
-    prepare(SQL, DefaultField, DefaultOperator, Style == pgWordSearch, OrderField);
+    prepare(SQL, params, DefaultField, DefaultOperator, Style == pgWordSearch, OrderField);
     if (exec() != QDialog::Accepted) return {};
     return currentValue(ResultField - 1);
 }

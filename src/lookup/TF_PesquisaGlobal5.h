@@ -19,6 +19,7 @@
 
 #include "LookupSql.h"
 #include "db/DataSet.h"
+#include "db/Params.h"
 
 class QAction;
 class QComboBox;
@@ -51,6 +52,10 @@ public:
 
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField);
+    // The same for a statement with ":NAME" parameters: `params` are bound on every opening
+    // of the list, the searches and re-sorts included (a search word never replaces them).
+    QVariant Open(const QString& SQL, const db::Params& params, int ResultField, int DefaultField, int DefaultOperator,
+                  pgStyle Style, const QString& OrderField);
 
     // Handlers, named as the screens' developers know them.
     void B_OKClick();
@@ -69,7 +74,8 @@ public:
 
 protected:
     // Prepares the statement, the drop-downs and the panel (steps before the modal show).
-    void prepare(const QString& SQL, int DefaultField, int DefaultOperator, bool wordSearch, const QString& OrderField);
+    void prepare(const QString& SQL, const db::Params& params, int DefaultField, int DefaultOperator, bool wordSearch,
+                 const QString& OrderField);
     // The column of the current row (0-based), Null without one.
     QVariant currentValue(int column) const;
     // The query has just been opened: hide a ROWID column.

@@ -58,12 +58,18 @@ void TF_PesquisaMultiplaSelecao5::searchFoundOne() {
 std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& SQL, int ResultField, int DefaultField,
                                                              int DefaultOperator, pgStyleMultiplaSelecao Style,
                                                              const QString& OrderField) {
+    return Open(SQL, db::Params(), ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& SQL, const db::Params& params,
+                                                             int ResultField, int DefaultField, int DefaultOperator,
+                                                             pgStyleMultiplaSelecao Style, const QString& OrderField) {
     struct Closer {
         TF_PesquisaMultiplaSelecao5* d;
         ~Closer() { d->closeQuery(); }
     } closer{this};
     chosenBySearch_ = false;
-    prepare(SQL, DefaultField, DefaultOperator, Style == pgWordSearchMultiplaSelecao, OrderField);
+    prepare(SQL, params, DefaultField, DefaultOperator, Style == pgWordSearchMultiplaSelecao, OrderField);
     DBGrid1->clearSelection();
     if (exec() != QDialog::Accepted) return std::nullopt;
     QStringList out;

@@ -23,6 +23,9 @@ public:
 
     std::optional<QStringList> Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                     pgStyleMultiplaSelecao Style, const QString& OrderField);
+    // With ":NAME" parameters bound on every opening of the list (as TF_PesquisaGlobal5's).
+    std::optional<QStringList> Open(const QString& SQL, const db::Params& params, int ResultField, int DefaultField,
+                                    int DefaultOperator, pgStyleMultiplaSelecao Style, const QString& OrderField);
 
     void B_SelecionarTudoClick();
     int markedCount() const;

@@ -145,4 +145,15 @@ TEST_F(MultiplaSelecao, TheKeyboardAloneMarksRowsAndConfirms) {
     EXPECT_EQ(*ids, (QStringList{"2", "4"}));
 }
 
+TEST_F(MultiplaSelecao, BoundParametersSelectTheRows) {
+    whenModal([&](QWidget*) {
+        click("B_SelecionarTudo");
+        click("B_OK");
+    });
+    auto ids = dlg->Open("select id_procedencia, descricao from tavix_pcp.procedencia where metodo_custo_mp = :METODO",
+                         {{"METODO", "AB"}}, 1, 2, 3, pgWordSearchMultiplaSelecao, "");
+    ASSERT_TRUE(ids.has_value());
+    EXPECT_EQ(*ids, (QStringList{"1", "6"}));
+}
+
 }  // namespace

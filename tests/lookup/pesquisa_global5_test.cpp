@@ -115,6 +115,38 @@ TEST_F(PesquisaGlobal5, ASearchThatFindsOneRowChoosesItWithoutAClick) {
     EXPECT_EQ(v.toInt(), 3);
 }
 
+// The caller's bound values stay with the list through its searches and re-sorts.
+TEST_F(PesquisaGlobal5, BoundParametersHoldForEverySearchAndSort) {
+    const QString sql = QStringLiteral(
+        "select id_procedencia \"Código\", descricao \"Descrição\" from tavix_pcp.procedencia\n"
+        " where ativo = :ATIVO and metodo_custo_mp <> :METODO");
+    const db::Params params{{"ATIVO", 1}, {"METODO", "MAN"}};
+    QList<int> listed, afterSearch, afterSort;
+    auto ids = [this] {
+        QList<int> out;
+        for (int r = 0; r < dlg->query().recordCount(); ++r) out << dlg->query().valueAt(r, 0).toInt();
+        return out;
+    };
+    whenModal([&](QWidget*) {
+        listed = ids();
+        search("abate");  // "Abate Terceirizado" is not active: two rows stay, the choice is the user's
+        afterSearch = ids();
+        dlg->DBGrid1TitleClick(1);
+        afterSort = ids();
+        child<QToolButton>("B_OK")->click();
+    });
+    const QVariant v = dlg->Open(sql, params, 1, 2, 3, pgWordSearch, "");
+    EXPECT_EQ(listed, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(afterSearch, (QList<int>{1, 2}));
+    EXPECT_EQ(afterSort, (QList<int>{1, 2}));
+    EXPECT_EQ(v.toInt(), 1);
+
+    // A parameter named as the search word would be overwritten by it: refused.
+    EXPECT_THROW(
+        dlg->Open(sql, {{"ativo", 1}, {"metodo", "MAN"}, {"palavra_pesquisa", "x"}}, 1, 2, 3, pgWordSearch, ""),
+        std::invalid_argument);
+}
+
 TEST_F(PesquisaGlobal5, CancelEscapeAndClosingReturnNull) {
     whenModal([&](QWidget*) { child<QToolButton>("B_Cancela")->click(); });
     EXPECT_FALSE(dlg->Open(kProcedencias, 1, 2, 3, pgWordSearch, "").isValid());
