@@ -378,3 +378,26 @@ TEST_F(ItemsTest, EditedItemKeepsWhatWasProduced) {
 
 }  // namespace
 }  // namespace itemstest
+
+namespace itemstest {
+namespace {
+
+TEST_F(ItemsTest, AnEditedItemCannotMoveToAShippedSalesOrder) {
+    insertItem(88000101, 120, 100);
+    exec("update tavix_pcp.item_tabela_pcp set id_idioma = 2 where id_item_tabela_pcp = 88000101");
+    items->open();
+    auto& d = items->Q_ItemTabelaPCP;
+    fw::ScopedScriptedMessages script;
+    d.edit();
+    d.findField(QStringLiteral("ID_ORDEM_VENDA"))->setValue(1);
+    EXPECT_THROW(d.post(), db::Abort);
+    ASSERT_EQ(script->shown.size(), 1u);
+    EXPECT_EQ(script->shown[0].text, QStringLiteral("Operação não Permitida!\nOrdem de Venda Expedida."));
+    d.cancel();
+    EXPECT_EQ(sql("select coalesce(id_ordem_venda::text, '-') from tavix_pcp.item_tabela_pcp where id_item_tabela_pcp "
+                  "= 88000101"),
+              "-");
+}
+
+}  // namespace
+}  // namespace itemstest
