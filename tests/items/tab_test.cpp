@@ -123,3 +123,53 @@ TEST_F(ItemsTabTest, TareDialogStaysOpenWhenTheQuestionIsCancelled) {
 
 }  // namespace
 }  // namespace itemstest
+
+namespace itemstest {
+namespace {
+
+class ItemsGridEditTest : public ItemsTabTest {
+protected:
+    QModelIndex cell(int datasetRow, const char* field) {
+        QAbstractItemModel* m = tab->cxGrid1DBBandedTableView1->model();
+        tab->b_DesmarcarTodosClick();
+        tab->selectRow(datasetRow);
+        const QModelIndexList rows = tab->cxGrid1DBBandedTableView1->selectionModel()->selectedRows();
+        if (rows.size() != 1) return {};
+        return m->index(rows[0].row(), tab->columnOf(QLatin1String(field)), rows[0].parent());
+    }
+};
+
+TEST_F(ItemsGridEditTest, OnlyShiftsSalesOrderAndDeboningAreTypedInTheGrid) {
+    QAbstractItemModel* m = tab->cxGrid1DBBandedTableView1->model();
+    for (const char* f : {"ID_ORDEM_VENDA", "PERCENTUAL_DESOSSA", "TURNO1"})
+        EXPECT_TRUE(m->flags(cell(0, f)) & Qt::ItemIsEditable) << f;
+    for (const char* f : {"CODIGO_PRODUTO", "SALDO_CONTRATO", "QUANTIDADE_PRODUZIR"})
+        EXPECT_FALSE(m->flags(cell(0, f)) & Qt::ItemIsEditable) << f;
+}
+
+TEST_F(ItemsGridEditTest, ShiftTypedInTheGridFollowsTheOrdersShifts) {
+    QAbstractItemModel* m = tab->cxGrid1DBBandedTableView1->model();
+    fw::ScopedScriptedMessages script;
+    EXPECT_FALSE(m->setData(cell(0, "TURNO2"), QStringLiteral("1")));
+    ASSERT_EQ(script->shown.size(), 1u);
+    EXPECT_EQ(script->shown[0].text,
+              QStringLiteral("Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção."));
+    EXPECT_FALSE(items->Q_ItemTabelaPCP.isEditing());
+}
+
+TEST_F(ItemsGridEditTest, SalesOrderTypedInTheGridRecomputesTheAllocation) {
+    exec("update tavix_pcp.item_tabela_pcp set sequencial_produto = 79 where id_item_tabela_pcp = 88000102");
+    tab->refresh();
+    QAbstractItemModel* m = tab->cxGrid1DBBandedTableView1->model();
+    fw::ScopedScriptedMessages script;
+    ASSERT_TRUE(m->setData(cell(1, "ID_ORDEM_VENDA"), QStringLiteral("4")));
+    auto& d = items->Q_ItemTabelaPCP;
+    EXPECT_EQ(d.findField(QStringLiteral("ID_ITEM_TABELA_PCP"))->asInteger(), 88000102);
+    EXPECT_DOUBLE_EQ(d.findField(QStringLiteral("TOTAL_ALOCADO"))->asFloat(),
+                     std::stod(sql("select pkg_ordem_venda.total_alocado(4, 79, 1)")) + 10);
+    EXPECT_TRUE(script->shown.empty());
+    d.cancel();
+}
+
+}  // namespace
+}  // namespace itemstest

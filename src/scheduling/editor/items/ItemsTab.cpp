@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QToolButton>
@@ -11,8 +12,10 @@
 
 #include "OrderItems.h"
 #include "db/Connection.h"
+#include "db/Error.h"
 #include "db/Values.h"
 #include "editor/TF_ProgramacaoOrdemProducaoDetalheTara.h"
+#include "framework/core/Messages.h"
 #include "framework/data/DataSetModel.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/GroupingProxy.h"
@@ -34,6 +37,63 @@ const QStringList kColumns = {QStringLiteral("CODIGO_PRODUTO"),
                               QStringLiteral("TURNO3"),
                               QStringLiteral("TURNO4"),
                               QStringLiteral("PERCENTUAL_DESOSSA")};
+
+// The grid's cells: only the shift columns, the sales order and the deboning percentage
+// are typed in the grid, each through its own rule on the current item.
+class GridCells : public QIdentityProxyModel {
+public:
+    GridCells(OrderItems& items, fw::DataSetModel* model, fw::GroupingProxy* proxy, QObject* parent)
+        : QIdentityProxyModel(parent), items_(items), model_(model), proxy_(proxy) {
+        setSourceModel(proxy);
+    }
+    QString fieldName(const QModelIndex& index) const {
+        const int f = model_->fieldOfColumn(index.column());
+        return f < 0 ? QString() : items_.Q_ItemTabelaPCP.field(f).name().toUpper();
+    }
+    static bool editable(const QString& name) {
+        return name == QLatin1String("ID_ORDEM_VENDA") || name == QLatin1String("PERCENTUAL_DESOSSA") ||
+               (name.startsWith(QLatin1String("TURNO")) && name.size() == 6);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags fl = QIdentityProxyModel::flags(index) & ~Qt::ItemIsEditable;
+        const QModelIndex p = mapToSource(index);
+        if (index.isValid() && !proxy_->isGroupRow(p) && editable(fieldName(index))) fl |= Qt::ItemIsEditable;
+        return fl;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+        const QString name = fieldName(index);
+        auto& ds = items_.Q_ItemTabelaPCP;
+        const int row = proxy_->mapToSource(mapToSource(index)).row();
+        try {
+            if (ds.recNo() != row) {
+                if (ds.isEditing()) ds.post();
+                ds.moveTo(row);
+            }
+            const QString text = value.toString().trimmed();
+            if (name == QLatin1String("ID_ORDEM_VENDA"))
+                items_.gridSalesOrderEdit(
+                    text.isEmpty() ? QVariant() : QVariant(db::parseUserText(db::FieldType::Float, text, name)));
+            else if (name == QLatin1String("PERCENTUAL_DESOSSA"))
+                items_.gridDeboningEdit(db::parseUserText(db::FieldType::Float, text, name).toDouble());
+            else
+                items_.gridShiftEdit(name.right(1).toInt(), text.toDouble() != 0 ? 1 : 0);
+        } catch (const db::Abort&) {
+            if (ds.isEditing()) ds.cancel();
+            return false;
+        } catch (const std::exception& e) {
+            if (ds.isEditing()) ds.cancel();
+            fw::Messages::error(QString::fromUtf8(e.what()));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    OrderItems& items_;
+    fw::DataSetModel* model_;
+    fw::GroupingProxy* proxy_;
+};
 
 QToolButton* button(QWidget* parent, const char* name, const QString& text) {
     auto* b = new QToolButton(parent);
@@ -71,7 +131,6 @@ ItemsTab::ItemsTab(OrderItems& items, QWidget* parent) : QWidget(parent), items_
 
     source_ = new fw::DataSource(&items_.Q_ItemTabelaPCP, this);
     model_ = new fw::DataSetModel(source_, this);
-    model_->setReadOnly(true);
     model_->setColumns(kColumns);
     model_->setRoleProvider([](const db::DataSet& ds, int row, const db::Field& field, int role) -> QVariant {
         if (role != Qt::ForegroundRole) return {};
@@ -86,7 +145,8 @@ ItemsTab::ItemsTab(OrderItems& items, QWidget* parent) : QWidget(parent), items_
 
     cxGrid1DBBandedTableView1 = new QTreeView(this);
     cxGrid1DBBandedTableView1->setObjectName(QStringLiteral("cxGrid1DBBandedTableView1"));
-    cxGrid1DBBandedTableView1->setModel(proxy_);
+    cells_ = new GridCells(items_, model_, proxy_, this);
+    cxGrid1DBBandedTableView1->setModel(cells_);
     cxGrid1DBBandedTableView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     cxGrid1DBBandedTableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1DBBandedTableView1->setRootIsDecorated(true);
@@ -96,7 +156,7 @@ ItemsTab::ItemsTab(OrderItems& items, QWidget* parent) : QWidget(parent), items_
     pal.setColor(QPalette::HighlightedText, Qt::white);
     cxGrid1DBBandedTableView1->setPalette(pal);
     layout->addWidget(cxGrid1DBBandedTableView1, 1);
-    connect(proxy_, &QAbstractItemModel::modelReset, cxGrid1DBBandedTableView1, &QTreeView::expandAll);
+    connect(cells_, &QAbstractItemModel::modelReset, cxGrid1DBBandedTableView1, &QTreeView::expandAll);
 
     connect(b_SelecionarTodos, &QToolButton::clicked, this, [this] { b_SelecionarTodosClick(); });
     connect(b_DesmarcarTodos, &QToolButton::clicked, this, [this] { b_DesmarcarTodosClick(); });
@@ -161,7 +221,7 @@ QList<QModelIndex> ItemsTab::recordIndexes() const {
             if (proxy_->isGroupRow(i))
                 walk(i);
             else
-                out << i;
+                out << cells_->mapFromSource(i);
         }
     };
     walk({});
@@ -172,13 +232,13 @@ QList<int> ItemsTab::selectedRows() const {
     QList<int> rows;
     const QItemSelectionModel* sel = cxGrid1DBBandedTableView1->selectionModel();
     for (const QModelIndex& i : recordIndexes())
-        if (sel->isRowSelected(i.row(), i.parent())) rows << proxy_->mapToSource(i).row();
+        if (sel->isRowSelected(i.row(), i.parent())) rows << proxy_->mapToSource(cells_->mapToSource(i)).row();
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
 void ItemsTab::selectRow(int row) {
-    const QModelIndex i = proxy_->mapFromSource(model_->index(row, 0));
+    const QModelIndex i = cells_->mapFromSource(proxy_->mapFromSource(model_->index(row, 0)));
     cxGrid1DBBandedTableView1->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class QAbstractProxyModel;
 class QTreeView;
 class QToolButton;
 namespace fw {
@@ -64,6 +65,7 @@ private:
     fw::DataSource* source_ = nullptr;
     fw::DataSetModel* model_ = nullptr;
     fw::GroupingProxy* proxy_ = nullptr;
+    QAbstractProxyModel* cells_ = nullptr;
 };
 
 }  // namespace items
