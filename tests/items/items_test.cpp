@@ -401,3 +401,38 @@ TEST_F(ItemsTest, AnEditedItemCannotMoveToAShippedSalesOrder) {
 
 }  // namespace
 }  // namespace itemstest
+
+namespace itemstest {
+namespace {
+
+// The pre-payment programs the checks call: an advance bound to the sales order (or to one
+// of its invoices) lets production be programmed, and its amount is what the item's
+// quantity is measured against.
+TEST_F(ItemsTest, PrePaymentPrograms) {
+    EXPECT_EQ(sql("select pkg_item_tabela_pcp.adiantamento_vinculado(4)"), "1");  // no pre-payment
+    EXPECT_EQ(sql("select pkg_item_tabela_pcp.adiantamento_vinculado(3)"), "0");  // pre-payment, nothing bound
+    EXPECT_EQ(sql("select pkg_item_tabela_pcp.adiantamento_vinculado(2)"), "1");  // advance bound
+    EXPECT_EQ(sql("select coalesce(pkg_item_tabela_pcp.adiantamento_vinculado(null)::text, 'null')"), "null");
+    EXPECT_EQ(sql("select percentual || ' ' || calculado || ' ' || pago from "
+                  "pkg_item_tabela_pcp.adiantamento_item(14, 33, 1000)"),
+              "100 5130.00 102250.00");
+    // An advance bound to an invoice of the sales order counts too.
+    exec("insert into tavix_ven.invoice (id_invoice, id_ordem_venda, numero) values (880001, 3, 'T-1')");
+    exec("insert into tavix_fin.ordem_pagamento (id_ordem_pagamento, codigo_empresa) values (880001, 1)");
+    exec(
+        "insert into tavix_fin.ordem_pagamento_item (id_ordem_pagamento_item, id_ordem_pagamento, id_invoice, tipo, "
+        "valor_vinculado) values (880001, 880001, 880001, 'A', 10)");
+    EXPECT_EQ(sql("select pkg_item_tabela_pcp.adiantamento_vinculado(3)"), "1");
+    EXPECT_EQ(sql("select pago from pkg_item_tabela_pcp.adiantamento_item(3, (select min(sequencial_produto) from "
+                  "tavix_ven.ordem_venda_item where id_ordem_venda = 3), 1)"),
+              "10");
+    exec("delete from tavix_fin.ordem_pagamento_item where id_ordem_pagamento_item = 880001");
+    exec("delete from tavix_fin.ordem_pagamento where id_ordem_pagamento = 880001");
+    exec("delete from tavix_ven.invoice where id_invoice = 880001");
+    // No row for a sales order without pre-payment or a product it does not sell.
+    EXPECT_EQ(sql("select count(*) from pkg_item_tabela_pcp.adiantamento_item(4, 79, 10)"), "0");
+    EXPECT_EQ(sql("select count(*) from pkg_item_tabela_pcp.adiantamento_item(14, 1, 10)"), "0");
+}
+
+}  // namespace
+}  // namespace itemstest
