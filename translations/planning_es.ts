@@ -1253,5 +1253,187 @@ Lectura</translation>
         <source>Encerrar Produção</source>
         <translation>Terminar Producción</translation>
     </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Reprocesso</source>
+        <translation>Reproceso</translation>
+    </message>
+    <message>
+        <source>Reclassificação</source>
+        <translation>Reclasificación</translation>
+    </message>
+    <message>
+        <source>Mix Corte </source>
+        <translation>Mix Corte </translation>
+    </message>
+    <message>
+        <source>&amp;Matéria-Prima</source>
+        <translation>&amp;Materia Prima</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Sobras</translation>
+    </message>
+    <message>
+        <source>I&amp;tens a Produzir</source>
+        <translation>Í&amp;tems a Producir</translation>
+    </message>
+    <message>
+        <source>Esc&amp;ala Abate</source>
+        <translation>Esc&amp;ala Faena</translation>
+    </message>
+    <message>
+        <source>&amp;Outros Insumos</source>
+        <translation>&amp;Otros Insumos</translation>
+    </message>
+    <message>
+        <source>Outros Insumos (Prod. Conjunta)</source>
+        <translation>Otros Insumos (Prod. Conjunta)</translation>
+    </message>
+    <message>
+        <source>Fe&amp;chamento</source>
+        <translation>Cie&amp;rre</translation>
+    </message>
+    <message>
+        <source>Beneficiamento Externo</source>
+        <translation>Procesamiento Externo</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
+    <message>
+        <source>Detalhes Programação de Produção - Tara</source>
+        <translation>Detalles de la Programación de Producción - Tara</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar Alteração Tara</source>
+        <translation>Confirmar Cambio de Tara</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar Alteração Tara</source>
+        <translation>Cancelar Cambio de Tara</translation>
+    </message>
+    <message>
+        <source>Tara da Caixa</source>
+        <translation>Tara de la Caja</translation>
+    </message>
+    <message>
+        <source>Limpar Conteúdo</source>
+        <translation>Limpiar Contenido</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta operação irá alterar a tara da caixa de todos os registros selecionados! Deseja continuar?</source>
+        <translation>¡Atención! Esta operación cambiará la tara de la caja de todos los registros seleccionados. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>items::ItemsTab</name>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Añade Ítem</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Edita Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Borra Ítem</translation>
+    </message>
+    <message>
+        <source>Alterar Tara da Caixa</source>
+        <translation>Cambiar Tara de la Caja</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta</source>
+        <translation>Imprime Etiqueta</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Disponível em breve: a janela do item ainda não está pronta.</source>
+        <translation>Disponible pronto: la ventana del ítem aún no está lista.</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>A Programar</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1o.</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2o.</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3o.</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4o.</translation>
+    </message>
+    <message>
+        <source>% Desossa</source>
+        <translation>% Deshuese</translation>
+    </message>
 </context>
 </TS>
