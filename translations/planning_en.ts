@@ -1305,6 +1305,366 @@ Reading</translation>
         <source>Origem</source>
         <translation>Origin</translation>
     </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
+        <translation>ATTENTION!  The counter mark is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique.</source>
+        <translation>ATTENTION!  The production priority is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe um produto </source>
+        <translation>ATTENTION! There is already a product </translation>
+    </message>
+    <message>
+        <source> com a prioridade </source>
+        <translation> with priority </translation>
+    </message>
+    <message>
+        <source> cadastrado para está ordem de produção. Por favor verifique.</source>
+        <translation> in this production order. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>Attention! Minimum number of pieces not given on the Additional Parameters tab</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>Attention! Maximum number of pieces not given on the Additional Parameters tab</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>Attention! Minimum weight limit not given on the Additional Parameters tab.</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>Attention! Maximum weight limit not given on the Additional Parameters tab.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid label date! The date must be on or after the slaughter date.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid production date! The date must be on or after the slaughter date.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o Controle de Lote Abate ativo!</source>
+        <translation>Attention! Pallet labels cannot be printed on a production line with slaughter lot control active!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!</source>
+        <translation>Attention! Pallet labels were requested but no production quantity was given!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!</source>
+        <translation>Attention! Automatic addressing was requested but no address was given!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!</source>
+        <translation>Attention! An address was given but automatic addressing was not requested!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe valor maior que zero no campo "Quantidade a Produzir"!</source>
+        <translation>Attention! Enter a value greater than zero in "Quantity to Produce"!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: </source>
+        <translation>ATTENTION!  The address cannot be used because it is blocked for the reason: </translation>
+    </message>
+    <message>
+        <source>Data Etiqueta não pode ser maior que ( </source>
+        <translation>The label date cannot be more than ( </translation>
+    </message>
+    <message>
+        <source>) dias da Data Produção, conforme parametrizado na Linha de Produção. Verifique! </source>
+        <translation>) days after the production date, as set on the production line. Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Idioma na aba "Layout Etiquetas"</source>
+        <translation>Attention! Give the language on the "Label Layouts" tab</translation>
+    </message>
+    <message>
+        <source> Operação não permitida!</source>
+        <translation> Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar o idioma </source>
+        <translation>The language </translation>
+    </message>
+    <message>
+        <source> no cadastro de produtos.</source>
+        <translation> must be registered in the product master data.</translation>
+    </message>
+    <message>
+        <source>Não existe Distribuição de Produção cadastrada para a empresa (</source>
+        <translation>There is no production distribution registered for company (</translation>
+    </message>
+    <message>
+        <source>Acesse os cadastros de "Ordem de Venda" e "Distribuição de Produção de Venda" para poder continuar.</source>
+        <translation>Open "Sales Order" and "Sales Production Distribution" to continue.</translation>
+    </message>
+    <message>
+        <source>A quantidade distribuida na Ordem de Venda (</source>
+        <translation>The quantity distributed in sales order (</translation>
+    </message>
+    <message>
+        <source>) é menor do que a quantidade a produzir informada(</source>
+        <translation>) is less than the quantity to produce given(</translation>
+    </message>
+    <message>
+        <source>Ordem Venda (</source>
+        <translation>Sales order (</translation>
+    </message>
+    <message>
+        <source>) está utilizando o Pré-Pagamento como "Produção" e a mesma não possui uma ordem de pagamento de adiantamento vinculada!</source>
+        <translation>) uses prepayment as "Production" and has no advance payment order linked to it!</translation>
+    </message>
+    <message>
+        <source>Ordem Venda de Destino, esta utilizando o Pré-Pagamento como "Produção" e o valor referente ao Adiantamento pago não corresponde aos </source>
+        <translation>The destination sales order uses prepayment as "Production" and the advance paid does not match the </translation>
+    </message>
+    <message>
+        <source>% conforme condição de pagamento! Valor Adiantamento Calculado R$</source>
+        <translation>% of the payment terms! Calculated advance R$</translation>
+    </message>
+    <message>
+        <source> Valor Adiantamento Pago R$</source>
+        <translation> Advance paid R$</translation>
+    </message>
+    <message>
+        <source>Atenção! A Soma dos Itens a Produzir </source>
+        <translation>Attention! The sum of the items to produce </translation>
+    </message>
+    <message>
+        <source>, não pode ser maior que </source>
+        <translation>, cannot be greater than </translation>
+    </message>
+    <message>
+        <source> Informado na contra marca! </source>
+        <translation> given on the counter mark! </translation>
+    </message>
+    <message>
+        <source>Atenção! Produto informado no item é diferente do produto da contra marca! </source>
+        <translation>Attention! The item's product differs from the counter mark's product! </translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Venda informada no item é diferente do produto da contra marca! </source>
+        <translation>Attention! The item's sales order differs from the counter mark's! </translation>
+    </message>
+    <message>
+        <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!</source>
+        <translation>The quantity to produce exceeds the quantity scheduled for this sales order!</translation>
+    </message>
+    <message>
+        <source>Programado: </source>
+        <translation>Scheduled: </translation>
+    </message>
+    <message>
+        <source> A Programar: </source>
+        <translation> To schedule: </translation>
+    </message>
+    <message>
+        <source>Não é possível alterar a "Ordem de Venda", pois já existem itens Produzidos !!!</source>
+        <translation>The "Sales Order" cannot be changed: items have already been produced!!!</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado. Informe um produto para inclusão da ordem de produção.</source>
+        <translation>Product not registered. Give a product to add to the production order.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. Este produto esta bloqueado: </source>
+        <translation>Operation not allowed. This product is blocked: </translation>
+    </message>
+    <message>
+        <source>Verifique o cadastro de produtos.</source>
+        <translation>Check the product master data.</translation>
+    </message>
+    <message>
+        <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
+        <translation> Attention: quantity to produce is less than the quantity produced! </translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>Product not in this sales order!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda Expedida.</source>
+        <translation>Sales order already shipped.</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo "Reprocesso".</source>
+        <translation>Lot not allowed! Use lots of type "Reprocessing".</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo "Reclassificação".</source>
+        <translation>Lot not allowed! Use lots of type "Reclassification".</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo "Produção".</source>
+        <translation>Lot not allowed! Use lots of type "Production".</translation>
+    </message>
+    <message>
+        <source>O valor do Campo Código Logística só pode assumir os valores de 0 à 9! </source>
+        <translation>The logistics code can only take the values 0 to 9! </translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro "Imprime data abate na saída da produção para ordens de reprocesso" , pois existem  </source>
+        <translation>The setting "Print the slaughter date at production output for reprocessing orders" cannot be changed: there are  </translation>
+    </message>
+    <message>
+        <source> peças produzidas.</source>
+        <translation> pieces produced.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Informe uma data de produção maior ou igual a </source>
+        <translation>Give a production date on or after </translation>
+    </message>
+    <message>
+        <source> (data de programação menos </source>
+        <translation> (the scheduling date minus </translation>
+    </message>
+    <message>
+        <source> dias)</source>
+        <translation> days)</translation>
+    </message>
+    <message>
+        <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
+        <translation>Attention! Standard box-end label layout not given! </translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>The layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (</source>
+        <translation>The pallet label layout (</translation>
+    </message>
+    <message>
+        <source>Atenção! Este produto está configurado para gerar movimentação "Agrupada por Lote". Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!</source>
+        <translation>Attention! This product is set to move stock "Grouped by Lot". Pallet labels must be requested in the additional parameters. Please check!</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>The secondary box-end layout cannot be given without the standard one! Please check! </translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>The secondary box-end layout cannot be the same as the standard one! Please check! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo. Por favor verifique.</source>
+        <translation>Operation not allowed! The process is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique.</source>
+        <translation>ATTENTION! Process not found or not set up on the production line. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo </source>
+        <translation>OPERATION NOT ALLOWED! Items to produce were already added for process group </translation>
+    </message>
+    <message>
+        <source>, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>; only processes of this group can be added. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo </source>
+        <translation>OPERATION NOT ALLOWED! Raw materials were already added for process group </translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto </source>
+        <translation>OPERATION NOT ALLOWED! Product </translation>
+    </message>
+    <message>
+        <source> não possui nenhum item configurado como "Matéria-Prima" dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation> has no item set up as "Raw Material" in its technical sheet. Please check.</translation>
+    </message>
+    <message>
+        <source> possui mais de um item configurado como "Matéria-Prima" dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation> has more than one item set up as "Raw Material" in its technical sheet. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique.</source>
+        <translation>Operation not allowed! The destination production line is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique.</source>
+        <translation>Operation not allowed! The destination process is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Processo Destino informado não está configurado como Entrada Automática. Por favor verifique.</source>
+        <translation>Operation not allowed! The destination process is not set up for automatic entry. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
+        <translation>Operation not allowed! This P.O. is active in production control.</translation>
+    </message>
+    <message>
+        <source>O Produto </source>
+        <translation>Product </translation>
+    </message>
+    <message>
+        <source> pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation> belongs to an export line: the sales order is required for production!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Order not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A quantidade a produzir não pode ser maior que a quantidade encomenda do pedido (</source>
+        <translation>ATTENTION! The quantity to produce cannot exceed the quantity ordered (</translation>
+    </message>
+    <message>
+        <source>). Por favor verifique.</source>
+        <translation>). Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.</source>
+        <translation>Attention! Only the shifts given on the production order can be changed.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>Select the item(s) to delete!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>Do you want to delete the selected record(s)?</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, item já produzido!</source>
+        <translation> Deletion not allowed: item already produced!</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, existem etiquetas internas impressas!</source>
+        <translation> Deletion not allowed: internal labels were printed!</translation>
+    </message>
+    <message>
+        <source> Algum(ns) item(ns) não foram excluído(s), pois já estão produzidos.!</source>
+        <translation> Some items were not deleted because they have already been produced!</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar a tara dos itens selecionados. Erro: </source>
+        <translation>Updating the tare of the selected items failed. Error: </translation>
+    </message>
+    <message>
+        <source>Processo de alteração da Tara Caixa Concluído!</source>
+        <translation>Box tare change finished!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>

@@ -1305,6 +1305,366 @@ Lectura</translation>
         <source>Origem</source>
         <translation>Origen</translation>
     </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
+        <translation>¡ATENCIÓN!  Es necesario informar la Contramarca. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique.</source>
+        <translation>¡ATENCIÓN!  Es necesario informar la prioridad de producción. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe um produto </source>
+        <translation>¡ATENCIÓN! Ya existe un producto </translation>
+    </message>
+    <message>
+        <source> com a prioridade </source>
+        <translation> con la prioridad </translation>
+    </message>
+    <message>
+        <source> cadastrado para está ordem de produção. Por favor verifique.</source>
+        <translation> registrado para esta orden de producción. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>¡Atención! Cantidad mínima de piezas no informada en la pestaña Parámetros Adicionales</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation>¡Atención! Cantidad máxima de piezas no informada en la pestaña Parámetros Adicionales</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>¡Atención! Límite de Peso Mínimo no informado en la pestaña Parámetros Adicionales.</translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais.</source>
+        <translation>¡Atención! Límite de Peso Máximo no informado en la pestaña Parámetros Adicionales.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>¡Atención! ¡Fecha de Etiqueta inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>¡Atención! ¡Fecha de Producción inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o Controle de Lote Abate ativo!</source>
+        <translation>¡Atención! ¡No es posible imprimir etiqueta de Pallet en una Línea de Producción con el Control de Lote de Faena activo!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!</source>
+        <translation>¡Atención! ¡Se marcó generar Etiqueta de Pallet pero no se informó la cantidad de producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!</source>
+        <translation>¡Atención! ¡Se marcó Ubicar Automáticamente pero no se informó la Ubicación!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!</source>
+        <translation>¡Atención! ¡Se informó la Ubicación pero no se marcó Ubicar Automáticamente!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe valor maior que zero no campo "Quantidade a Produzir"!</source>
+        <translation>¡Atención! ¡Informe un valor mayor que cero en el campo "Cantidad a Producir"!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: </source>
+        <translation>¡ATENCIÓN!  La ubicación no puede utilizarse porque está bloqueada por el Motivo: </translation>
+    </message>
+    <message>
+        <source>Data Etiqueta não pode ser maior que ( </source>
+        <translation>La Fecha de Etiqueta no puede ser mayor que ( </translation>
+    </message>
+    <message>
+        <source>) dias da Data Produção, conforme parametrizado na Linha de Produção. Verifique! </source>
+        <translation>) días de la Fecha de Producción, según lo parametrizado en la Línea de Producción. ¡Verifique! </translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Idioma na aba "Layout Etiquetas"</source>
+        <translation>¡Atención! Informe el Idioma en la pestaña "Diseño Etiquetas"</translation>
+    </message>
+    <message>
+        <source> Operação não permitida!</source>
+        <translation> ¡Operación no permitida!</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar o idioma </source>
+        <translation>Es necesario registrar el idioma </translation>
+    </message>
+    <message>
+        <source> no cadastro de produtos.</source>
+        <translation> en el registro de productos.</translation>
+    </message>
+    <message>
+        <source>Não existe Distribuição de Produção cadastrada para a empresa (</source>
+        <translation>No existe Distribución de Producción registrada para la empresa (</translation>
+    </message>
+    <message>
+        <source>Acesse os cadastros de "Ordem de Venda" e "Distribuição de Produção de Venda" para poder continuar.</source>
+        <translation>Acceda a los registros de "Orden de Venta" y "Distribución de Producción de Venta" para poder continuar.</translation>
+    </message>
+    <message>
+        <source>A quantidade distribuida na Ordem de Venda (</source>
+        <translation>La cantidad distribuida en la Orden de Venta (</translation>
+    </message>
+    <message>
+        <source>) é menor do que a quantidade a produzir informada(</source>
+        <translation>) es menor que la cantidad a producir informada(</translation>
+    </message>
+    <message>
+        <source>Ordem Venda (</source>
+        <translation>Orden Venta (</translation>
+    </message>
+    <message>
+        <source>) está utilizando o Pré-Pagamento como "Produção" e a mesma não possui uma ordem de pagamento de adiantamento vinculada!</source>
+        <translation>) está utilizando el Prepago como "Producción" y no tiene una orden de pago de anticipo vinculada!</translation>
+    </message>
+    <message>
+        <source>Ordem Venda de Destino, esta utilizando o Pré-Pagamento como "Produção" e o valor referente ao Adiantamento pago não corresponde aos </source>
+        <translation>La Orden de Venta de Destino utiliza el Prepago como "Producción" y el valor del Anticipo pagado no corresponde al </translation>
+    </message>
+    <message>
+        <source>% conforme condição de pagamento! Valor Adiantamento Calculado R$</source>
+        <translation>% según la condición de pago! Valor Anticipo Calculado R$</translation>
+    </message>
+    <message>
+        <source> Valor Adiantamento Pago R$</source>
+        <translation> Valor Anticipo Pagado R$</translation>
+    </message>
+    <message>
+        <source>Atenção! A Soma dos Itens a Produzir </source>
+        <translation>¡Atención! La Suma de los Ítems a Producir </translation>
+    </message>
+    <message>
+        <source>, não pode ser maior que </source>
+        <translation>, no puede ser mayor que </translation>
+    </message>
+    <message>
+        <source> Informado na contra marca! </source>
+        <translation> informado en la contramarca! </translation>
+    </message>
+    <message>
+        <source>Atenção! Produto informado no item é diferente do produto da contra marca! </source>
+        <translation>¡Atención! ¡El producto del ítem es diferente del producto de la contramarca! </translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Venda informada no item é diferente do produto da contra marca! </source>
+        <translation>¡Atención! ¡La Orden de Venta del ítem es diferente de la de la contramarca! </translation>
+    </message>
+    <message>
+        <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!</source>
+        <translation>¡La cantidad a producir superó la cantidad programada para esta Orden de Venta!</translation>
+    </message>
+    <message>
+        <source>Programado: </source>
+        <translation>Programado: </translation>
+    </message>
+    <message>
+        <source> A Programar: </source>
+        <translation> A Programar: </translation>
+    </message>
+    <message>
+        <source>Não é possível alterar a "Ordem de Venda", pois já existem itens Produzidos !!!</source>
+        <translation>No es posible cambiar la "Orden de Venta", pues ya existen ítems Producidos !!!</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado. Informe um produto para inclusão da ordem de produção.</source>
+        <translation>Producto no registrado. Informe un producto para incluir en la orden de producción.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. Este produto esta bloqueado: </source>
+        <translation>Operación no permitida. Este producto está bloqueado: </translation>
+    </message>
+    <message>
+        <source>Verifique o cadastro de produtos.</source>
+        <translation>Verifique el registro de productos.</translation>
+    </message>
+    <message>
+        <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
+        <translation> Atención: ¡Cantidad a producir menor que la Cantidad producida! </translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>¡Producto inexistente en esta orden de venta!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>¡Operación no Permitida!</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda Expedida.</source>
+        <translation>Orden de Venta Despachada.</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo "Reprocesso".</source>
+        <translation>¡Lote no permitido! Utilice lotes del tipo "Reproceso".</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo "Reclassificação".</source>
+        <translation>¡Lote no permitido! Utilice lotes del tipo "Reclasificación".</translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo "Produção".</source>
+        <translation>¡Lote no permitido! Utilice lotes del tipo "Producción".</translation>
+    </message>
+    <message>
+        <source>O valor do Campo Código Logística só pode assumir os valores de 0 à 9! </source>
+        <translation>¡El valor del Campo Código Logística solo puede tomar los valores de 0 a 9! </translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro "Imprime data abate na saída da produção para ordens de reprocesso" , pois existem  </source>
+        <translation>No está permitido cambiar el parámetro "Imprime fecha de faena en la salida de la producción para órdenes de reproceso", pues existen  </translation>
+    </message>
+    <message>
+        <source> peças produzidas.</source>
+        <translation> piezas producidas.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!</source>
+        <translation>¡Operación no permitida!</translation>
+    </message>
+    <message>
+        <source>Informe uma data de produção maior ou igual a </source>
+        <translation>Informe una fecha de producción mayor o igual a </translation>
+    </message>
+    <message>
+        <source> (data de programação menos </source>
+        <translation> (fecha de programación menos </translation>
+    </message>
+    <message>
+        <source> dias)</source>
+        <translation> días)</translation>
+    </message>
+    <message>
+        <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
+        <translation>¡Atención! ¡Diseño de Etiqueta de Testera Estándar no informado! </translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>El Diseño (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo! Por favor, ¡verifique! </translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (</source>
+        <translation>El Diseño de Etiqueta de Pallet (</translation>
+    </message>
+    <message>
+        <source>Atenção! Este produto está configurado para gerar movimentação "Agrupada por Lote". Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!</source>
+        <translation>¡Atención! Este producto está configurado para generar movimientos "Agrupados por Lote". Es obligatorio marcar generar etiqueta de pallet en los parámetros adicionales. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>¡No está permitido informar el Diseño de Testera Secundario sin informar el Diseño de Testera Estándar! Por favor, ¡verifique! </translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation>¡No está permitido informar el Diseño de Testera Secundario igual al Diseño de Testera Estándar! Por favor, ¡verifique! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Es obligatorio informar el Proceso. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Proceso no encontrado o no parametrizado en la Línea de Producción. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo </source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Ya se incluyeron ítems a producir para el Grupo de Proceso </translation>
+    </message>
+    <message>
+        <source>, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>, solo se permite incluir procesos que pertenezcan a este grupo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo </source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Ya se incluyeron materias primas para el Grupo de Proceso </translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto </source>
+        <translation>¡OPERACIÓN NO PERMITIDA! El Producto </translation>
+    </message>
+    <message>
+        <source> não possui nenhum item configurado como "Matéria-Prima" dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation> no tiene ningún ítem configurado como "Materia Prima" en la Ficha Técnica. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source> possui mais de um item configurado como "Matéria-Prima" dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation> tiene más de un ítem configurado como "Materia Prima" en la Ficha Técnica. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Es obligatorio informar la Línea de Producción Destino. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Es obligatorio informar el Proceso Destino. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Processo Destino informado não está configurado como Entrada Automática. Por favor verifique.</source>
+        <translation>¡Operación no permitida! El Proceso Destino informado no está configurado como Entrada Automática. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
+        <translation>¡Operación no Permitida! Esta O.P. está Activa en el Control de Producción.</translation>
+    </message>
+    <message>
+        <source>O Produto </source>
+        <translation>El Producto </translation>
+    </message>
+    <message>
+        <source> pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation> pertenece a una línea de exportación, ¡es obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Pedido no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A quantidade a produzir não pode ser maior que a quantidade encomenda do pedido (</source>
+        <translation>¡ATENCIÓN! La cantidad a producir no puede ser mayor que la cantidad encargada del pedido (</translation>
+    </message>
+    <message>
+        <source>). Por favor verifique.</source>
+        <translation>). Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.</source>
+        <translation>¡Atención! Solo es posible cambiar los Turnos informados en la Orden de Producción.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>¡Es necesario seleccionar el/los ítem(s) a borrar!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>¿Desea borrar el/los registro(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, item já produzido!</source>
+        <translation> ¡Borrado no permitido, ítem ya producido!</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, existem etiquetas internas impressas!</source>
+        <translation> ¡Borrado no permitido, existen etiquetas internas impresas!</translation>
+    </message>
+    <message>
+        <source> Algum(ns) item(ns) não foram excluído(s), pois já estão produzidos.!</source>
+        <translation> ¡Algún(os) ítem(s) no fue(ron) borrado(s), pues ya están producidos!</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar a tara dos itens selecionados. Erro: </source>
+        <translation>Fallo al actualizar la tara de los ítems seleccionados. Error: </translation>
+    </message>
+    <message>
+        <source>Processo de alteração da Tara Caixa Concluído!</source>
+        <translation>¡Proceso de cambio de la Tara de Caja Concluido!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
