@@ -6,21 +6,24 @@ namespace {
 
 // The line's process kind in words, for the planner card and the editor.
 QString processKind(const char* alias) {
-    return QStringLiteral("case %1.tipo_processo when 'D' then 'Desossa' when 'M' then 'Miúdos' when 'T' then 'Tendal' "
-                          "when 'E' then 'Embutidos' when 'I' then 'Industrializado' end")
+    return QStringLiteral(
+               "case %1.tipo_processo when 'D' then 'Desossa' when 'M' then 'Miúdos' when 'T' then 'Tendal' "
+               "when 'E' then 'Embutidos' when 'I' then 'Industrializado' end")
         .arg(QLatin1String(alias));
 }
 
 // The line condition of every branch: one line, or every line for 0; a Null line (a user
 // without lines) matches nothing.
 QString lineCondition(const char* alias) {
-    return QStringLiteral("(coalesce(%1.id_linha_producao, 0) = cast(:ID_LINHA_PRODUCAO as numeric) "
-                          "or cast(:ID_LINHA_PRODUCAO as numeric) = 0)")
+    return QStringLiteral(
+               "(coalesce(%1.id_linha_producao, 0) = cast(:ID_LINHA_PRODUCAO as numeric) "
+               "or cast(:ID_LINHA_PRODUCAO as numeric) = 0)")
         .arg(QLatin1String(alias));
 }
 
 const char* const monthWindow =
-    "between tavix.add_months(cast(:DATA_BASE as timestamp), -1) and tavix.add_months(cast(:DATA_BASE as timestamp), 1)";
+    "between tavix.add_months(cast(:DATA_BASE as timestamp), -1) and tavix.add_months(cast(:DATA_BASE as timestamp), "
+    "1)";
 const char* const periodWindow = "between cast(:DATA_INICIO as date) and cast(:DATA_FINAL as date)";
 
 // Columns every order branch takes straight from the order.
@@ -46,14 +49,15 @@ QString familyAndLineColumns(bool mother) {
        l.gera_requisicao_automatica, l.codigo_almoxarifado_insumo, l.codigo_objeto_custo, l.forma_entrada_padrao,
        l.data_producao_igual_program, l.valida_data_encerramento_op, l.dias_limite_data_abate,
        l.obriga_ordem_recebimento_op, )");
-    const QString weights = mother ? QStringLiteral("0 as peso_total, 0 as peso_liquido, 0 as processado")
-                                   : QStringLiteral(
-                                         "t.quantidade * f.peso_medio as peso_total,\n"
-                                         "       t.quantidade * f.peso_medio * f.rendimento_total / 100 as peso_liquido,\n"
-                                         "       coalesce((select max(nb.processado) from tavix_pcp.item_tabela_pcp i\n"
-                                         "                   join tavix_pcp.necessidade_bruta nb\n"
-                                         "                     on nb.id_item_tabela_pcp = i.id_item_tabela_pcp\n"
-                                         "                  where i.id_tabela_pcp = t.id_tabela_pcp), 0) as processado");
+    const QString weights = mother
+                                ? QStringLiteral("0 as peso_total, 0 as peso_liquido, 0 as processado")
+                                : QStringLiteral(
+                                      "t.quantidade * f.peso_medio as peso_total,\n"
+                                      "       t.quantidade * f.peso_medio * f.rendimento_total / 100 as peso_liquido,\n"
+                                      "       coalesce((select max(nb.processado) from tavix_pcp.item_tabela_pcp i\n"
+                                      "                   join tavix_pcp.necessidade_bruta nb\n"
+                                      "                     on nb.id_item_tabela_pcp = i.id_item_tabela_pcp\n"
+                                      "                  where i.id_tabela_pcp = t.id_tabela_pcp), 0) as processado");
     return s.arg(weights) + processKind("l") + QStringLiteral(" as desc_tipo_processo,");
 }
 
@@ -86,13 +90,14 @@ const char* const modeCondition = R"(
 
 QString branchOrders() {
     return QStringLiteral("select cast(:TIPO as varchar) as tipo, ") + QString::fromUtf8(orderColumns) +
-           QStringLiteral("\n       ") + cardText("OP: ", "t.id_tabela_pcp") + QStringLiteral(
-                                                                                  " as numero_descricao_op,\n"
-                                                                                  "       case when cast(:TIPO as "
-                                                                                  "varchar) = 'P' then "
-                                                                                  "t.data_programacao end as "
-                                                                                  "campo_order1, t.prioridade as "
-                                                                                  "campo_order2,") +
+           QStringLiteral("\n       ") + cardText("OP: ", "t.id_tabela_pcp") +
+           QStringLiteral(
+               " as numero_descricao_op,\n"
+               "       case when cast(:TIPO as "
+               "varchar) = 'P' then "
+               "t.data_programacao end as "
+               "campo_order1, t.prioridade as "
+               "campo_order2,") +
            familyAndLineColumns(false) + QStringLiteral(R"(
        coalesce(t.lote_abate_etiqueta, 0) as lote_abate_etiqueta,
        h.d_situacao_tabela_pcp, h.situacao_historico,
@@ -111,8 +116,7 @@ QString branchOrders() {
   left join tavix_ven.entidade ef on ef.id_entidade = r.id_entidade)") +
            QLatin1String(activityState) + QStringLiteral("\n where ") + lineCondition("t") +
            QStringLiteral("\n   and t.origem <> 'I'") +
-           QString::fromLatin1(modeCondition)
-               .arg(QStringLiteral("t.data_programacao ") + QLatin1String(monthWindow));
+           QString::fromLatin1(modeCondition).arg(QStringLiteral("t.data_programacao ") + QLatin1String(monthWindow));
 }
 
 QString branchIndustrialised() {
@@ -126,7 +130,8 @@ QString branchIndustrialised() {
             when h.d_situacao_tabela_pcp = 'Iniciada' and h.situacao_historico in ('A', 'E', 'S') then 'Ativa'
             when h.d_situacao_tabela_pcp = 'Finalizada' and h.situacao_historico = 'P' then 'Desativada'
             else h.d_situacao_tabela_pcp end,
-       )") + QString::fromLatin1(firstItemProcess).arg(QStringLiteral("t"), QStringLiteral("t.id_tabela_pcp")) +
+       )") +
+           QString::fromLatin1(firstItemProcess).arg(QStringLiteral("t"), QStringLiteral("t.id_tabela_pcp")) +
            QStringLiteral(R"(,
        case when inp.possui = 1 then 'Possui' else '-' end, 0,
        t.turno1, t.turno2, t.turno3, t.turno4, t.ativa_entrada, t.ativa_saida,
@@ -156,23 +161,26 @@ QString branchMothers() {
        null, null, m.id_tabela_pcp_mae, 0,
        null, null, null, m.id_tabela_pcp_mae,
        null, null, null, null, null,
-       )") + cardText("OP Mãe: ", "m.id_tabela_pcp_mae") +
+       )") +
+           cardText("OP Mãe: ", "m.id_tabela_pcp_mae") +
            QStringLiteral(", case when cast(:TIPO as varchar) = 'P' then m.data_programacao end, 0,") +
            familyAndLineColumns(true) + QStringLiteral(R"(
        null, null, null, null,
-       )") + QString::fromLatin1(firstItemProcess)
-                     .arg(QStringLiteral("o"),
-                          QStringLiteral("(select o2.id_tabela_pcp from tavix_pcp.tabela_pcp o2 where "
-                                         "o2.id_tabela_pcp_mae = m.id_tabela_pcp_mae order by o2.id_tabela_pcp "
-                                         "limit 1)"))
-                     .replace(QStringLiteral("on lpp.id_linha_producao = o.id_linha_producao"),
-                              QStringLiteral("on lpp.id_linha_producao = m.id_linha_producao")) +
+       )") +
+           QString::fromLatin1(firstItemProcess)
+               .arg(QStringLiteral("o"),
+                    QStringLiteral("(select o2.id_tabela_pcp from tavix_pcp.tabela_pcp o2 where "
+                                   "o2.id_tabela_pcp_mae = m.id_tabela_pcp_mae order by o2.id_tabela_pcp "
+                                   "limit 1)"))
+               .replace(QStringLiteral("on lpp.id_linha_producao = o.id_linha_producao"),
+                        QStringLiteral("on lpp.id_linha_producao = m.id_linha_producao")) +
            QStringLiteral(R"(,
        ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, null, 1
   from tavix_pcp.tabela_pcp_mae m
   left join tavix_pcp.familia f on f.id_familia = m.id_familia
   left join tavix_pcp.linha_producao l on l.id_linha_producao = m.id_linha_producao
- where )") + lineCondition("m") +
+ where )") +
+           lineCondition("m") +
            QStringLiteral("\n   and case when l.tipo_processo = 'I' then date_trunc('day', m.data_programacao) ") +
            QLatin1String(periodWindow) + QStringLiteral("\n            else m.data_programacao ") +
            QLatin1String(monthWindow) + QStringLiteral(" end");
@@ -212,19 +220,20 @@ QString employee() {
 }
 
 QString orderList() {
-    return QStringLiteral("select /*PRG# 7173*/ x.*,\n"
-                          "       row_number() over (partition by x.data_programacao\n"
-                          "                          order by x.data_programacao, x.tabela_mae desc, x.prioridade, "
-                          "x.id_tabela_pcp) - 1 as campo_resource\n"
-                          "  from (\n") +
+    return QStringLiteral(
+               "select /*PRG# 7173*/ x.*,\n"
+               "       row_number() over (partition by x.data_programacao\n"
+               "                          order by x.data_programacao, x.tabela_mae desc, x.prioridade, "
+               "x.id_tabela_pcp) - 1 as campo_resource\n"
+               "  from (\n") +
            branchOrders() + QStringLiteral("\n union all\n") + branchIndustrialised() +
-           QStringLiteral("\n union all\n") + branchMothers() +
-           QStringLiteral("\n       ) x\n") + QStringLiteral(
-                                                     "/* Clausula WHERE */\n"
-                                                     "/* Clausula ORDER BY */\n"
-                                                     " order by case when cast(:TIPO as varchar) = 'P' then "
-                                                     "x.data_programacao end, x.tabela_mae desc, x.prioridade, "
-                                                     "x.id_tabela_pcp");
+           QStringLiteral("\n union all\n") + branchMothers() + QStringLiteral("\n       ) x\n") +
+           QStringLiteral(
+               "/* Clausula WHERE */\n"
+               "/* Clausula ORDER BY */\n"
+               " order by case when cast(:TIPO as varchar) = 'P' then "
+               "x.data_programacao end, x.tabela_mae desc, x.prioridade, "
+               "x.id_tabela_pcp");
 }
 
 QString orderInsert() {

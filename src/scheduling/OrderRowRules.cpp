@@ -7,8 +7,8 @@
 #include "OrderListSql.h"
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
-#include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "db/Connection.h"
+#include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 #include "framework/data/DataSource.h"
@@ -65,13 +65,12 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterInsert() {
         c.query(scheduling::sql::nextPriority(),
                 {{QStringLiteral("ID_LINHA_PRODUCAO"), selectedLineValue(QStringLiteral("id_linha_producao"))}});
     set("PRIORIDADE", priority.value(0, 0).toDouble() + 1);
-    set("FINALIZA_ORDEM_AUTOMATICO",
-        Q_Parametros.isActive() && !Q_Parametros.isEmpty()
-            ? Q_Parametros.fieldByName(QStringLiteral("finaliza_ordem_automatico")).value()
-            : QVariant());
-    const db::Result lanes = c.query(scheduling::sql::sameDateCount(),
-                                     {{QStringLiteral("DATA_PROGRAMACAO"), now.date()},
-                                      {QStringLiteral("ID_TABELA_PCP"), QVariant()}});
+    set("FINALIZA_ORDEM_AUTOMATICO", Q_Parametros.isActive() && !Q_Parametros.isEmpty()
+                                         ? Q_Parametros.fieldByName(QStringLiteral("finaliza_ordem_automatico")).value()
+                                         : QVariant());
+    const db::Result lanes =
+        c.query(scheduling::sql::sameDateCount(),
+                {{QStringLiteral("DATA_PROGRAMACAO"), now.date()}, {QStringLiteral("ID_TABELA_PCP"), QVariant()}});
     set("CAMPO_RESOURCE", lanes.rowCount() ? lanes.value(0, 0).toInt() : 0);
     if (F_ProgramacaoOrdemProducaoDetalhe && F_ProgramacaoOrdemProducaoDetalhe->isVisible())
         F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(true);
@@ -92,8 +91,9 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     if (family.isEmpty() && editing && editorShowing &&
         f("CODIGO_FAMILIA").value().toString() != f("CODIGO_FAMILIA").oldValue().toString())
         refuse(kFamilyRequired, this);
-    f("ID_FAMILIA").setValue(host::LookupValue(host::SqlLiteral("tavix_pcp.familia"), host::SqlLiteral("id_familia"),
-                                               host::SqlLiteral("codigo_familia"), {}, family));
+    f("ID_FAMILIA")
+        .setValue(host::LookupValue(host::SqlLiteral("tavix_pcp.familia"), host::SqlLiteral("id_familia"),
+                                    host::SqlLiteral("codigo_familia"), {}, family));
     if (F_ProgramacaoOrdemProducaoDetalhe) F_ProgramacaoOrdemProducaoDetalhe->situacao_atual = f("SITUACAO").asString();
     if (f("TIPO_PROCESSO").asString() == QLatin1String("T") && family.isEmpty()) refuse(kFamilyRequired, this);
 
@@ -117,9 +117,9 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
     if (!genericAllowed && f("DATA_PROGRAMACAO").isNull())
         refuse(QStringLiteral("ATENÇÃO: É necessário informar a data de programação !"), this);
 
-    const db::Result lanes = c.query(scheduling::sql::sameDateCount(),
-                                     {{QStringLiteral("DATA_PROGRAMACAO"), f("DATA_PROGRAMACAO").value()},
-                                      {QStringLiteral("ID_TABELA_PCP"), f("ID_TABELA_PCP").value()}});
+    const db::Result lanes =
+        c.query(scheduling::sql::sameDateCount(), {{QStringLiteral("DATA_PROGRAMACAO"), f("DATA_PROGRAMACAO").value()},
+                                                   {QStringLiteral("ID_TABELA_PCP"), f("ID_TABELA_PCP").value()}});
     f("CAMPO_RESOURCE").setValue(lanes.rowCount() ? lanes.value(0, 0).toInt() : 0);
     f("NUMERO_DESCRICAO_OP")
         .setValue(QStringLiteral("OP: ") + f("ID_TABELA_PCP").asString() + QStringLiteral("\r\nProcesso: ") +
@@ -154,9 +154,10 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost() {
                                      {{QStringLiteral("codigo_empresa"), f("CODIGO_EMPRESA").value()},
                                       {QStringLiteral("id_recepcao_produto"), f("ID_RECEPCAO_PRODUTO").value()}});
         if (r.rowCount() == 0) {
-            fw::Messages::show({fw::Icon::Warning, fw::Buttons::Ok, QStringLiteral("Atenção"),
-                                QStringLiteral("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!")},
-                               this);
+            fw::Messages::show(
+                {fw::Icon::Warning, fw::Buttons::Ok, QStringLiteral("Atenção"),
+                 QStringLiteral("Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!")},
+                this);
             throw db::Abort();
         }
         f("NOME_FORNECEDOR").setValue(r.value(0, QStringLiteral("nome_fornecedor")));

@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "OrderListSql.h"
-#include "db/Connection.h"
 #include "U_TAVIX.h"
 #include "UiHelpers.h"
+#include "db/Connection.h"
 #include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
@@ -203,11 +203,10 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     cxGrid1 = gridView(TabGenerica, "cxGrid1");
     genericModel_ = new fw::DataSetModel(DS_MainTable, this);
     genericModel_->setReadOnly(true);
-    genericModel_->setColumns({QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DATA_ABERTURA"),
-                               QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO_FAMILIA"),
-                               QStringLiteral("QUANTIDADE"), QStringLiteral("PRIORIDADE"),
-                               QStringLiteral("DESCRICAO_ORIGEM"), QStringLiteral("DATA_ENCERRAMENTO"),
-                               QStringLiteral("SITUACAO")});
+    genericModel_->setColumns(
+        {QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DATA_ABERTURA"), QStringLiteral("DESCRICAO"),
+         QStringLiteral("DESCRICAO_FAMILIA"), QStringLiteral("QUANTIDADE"), QStringLiteral("PRIORIDADE"),
+         QStringLiteral("DESCRICAO_ORIGEM"), QStringLiteral("DATA_ENCERRAMENTO"), QStringLiteral("SITUACAO")});
     // The state decides the font colour of every cell: blue active, red concluded.
     genericModel_->setRoleProvider([](const db::DataSet& ds, int row, const db::Field&, int role) -> QVariant {
         if (role != Qt::ForegroundRole) return {};
@@ -293,20 +292,23 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     il->addLayout(periodRow);
     cxGrid2 = gridView(TabIndustrializados, "cxGrid2");
     // Read-only until the shift grid's ticks and shifts are built on it.
-    const QStringList flags = {QStringLiteral("ATIVA_ENTRADA"),      QStringLiteral("ATIVA_SAIDA"),
-                               QStringLiteral("TURNO1"),             QStringLiteral("TURNO2"),
-                               QStringLiteral("TURNO3"),             QStringLiteral("TURNO4"),
-                               QStringLiteral("SITUACAO_ENCERRADO"), QStringLiteral("SITUACAO_INSUMOS"),
+    const QStringList flags = {QStringLiteral("ATIVA_ENTRADA"),
+                               QStringLiteral("ATIVA_SAIDA"),
+                               QStringLiteral("TURNO1"),
+                               QStringLiteral("TURNO2"),
+                               QStringLiteral("TURNO3"),
+                               QStringLiteral("TURNO4"),
+                               QStringLiteral("SITUACAO_ENCERRADO"),
+                               QStringLiteral("SITUACAO_INSUMOS"),
                                QStringLiteral("SITUACAO_FECHAMENTO")};
     industrialModel_ = new FlagColumnsModel(DS_MainTable, flags, this);
     industrialModel_->setReadOnly(true);
-    industrialModel_->setColumns({QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DATA_PROGRAMACAO"),
-                                  QStringLiteral("DESCRICAO"), QStringLiteral("ATIVA_ENTRADA"),
-                                  QStringLiteral("ATIVA_SAIDA"), QStringLiteral("SITUACAO_TABELA_PCP"),
-                                  QStringLiteral("TURNO1"), QStringLiteral("TURNO2"), QStringLiteral("TURNO3"),
-                                  QStringLiteral("TURNO4"), QStringLiteral("DESC_POSSUI_INSUMOS"),
-                                  QStringLiteral("SITUACAO_ENCERRADO"), QStringLiteral("SITUACAO_INSUMOS"),
-                                  QStringLiteral("SITUACAO_FECHAMENTO")});
+    industrialModel_->setColumns(
+        {QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("DESCRICAO"),
+         QStringLiteral("ATIVA_ENTRADA"), QStringLiteral("ATIVA_SAIDA"), QStringLiteral("SITUACAO_TABELA_PCP"),
+         QStringLiteral("TURNO1"), QStringLiteral("TURNO2"), QStringLiteral("TURNO3"), QStringLiteral("TURNO4"),
+         QStringLiteral("DESC_POSSUI_INSUMOS"), QStringLiteral("SITUACAO_ENCERRADO"),
+         QStringLiteral("SITUACAO_INSUMOS"), QStringLiteral("SITUACAO_FECHAMENTO")});
     cxGrid2->setModel(industrialModel_);
     cxGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     new fw::CursorSync(cxGrid2, DS_MainTable);
@@ -345,8 +347,7 @@ void TF_ProgramacaoOrdemProducao::retranslateUi() {
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label1"))) l->setText(tr("Linha Produção"));
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label2"))) l->setText(tr("Data Base"));
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label3"))) l->setText(tr("Período"));
-    if (auto* l = findChild<QLabel*>(QStringLiteral("LB_Encomenda")))
-        l->setText(tr("Produção por encomenda"));
+    if (auto* l = findChild<QLabel*>(QStringLiteral("LB_Encomenda"))) l->setText(tr("Produção por encomenda"));
     b_copiar->setText(tr("C&opiar"));
     b_copiar->setToolTip(tr("Copiar uma O.P."));
     btnOPMae->setText(tr("N&ova OP Mãe"));
@@ -449,8 +450,7 @@ void TF_ProgramacaoOrdemProducao::DBLookupComboBox1CloseUp() {
     const QVariant company = selectedLineValue(QStringLiteral("codigo_empresa"));
     if (company != parametrosCompany_) {
         reloadParametros(company);
-        const bool generic =
-            Q_Parametros.fieldByName(QStringLiteral("usa_ordem_producao_generica")).asInteger() == 1;
+        const bool generic = Q_Parametros.fieldByName(QStringLiteral("usa_ordem_producao_generica")).asInteger() == 1;
         if (!generic && PageControl1->currentWidget() == TabGenerica) PageControl1->setCurrentWidget(TabProgramada);
         setPageVisible(TabGenerica, generic);
     }
@@ -494,8 +494,7 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick() {
 }
 
 void TF_ProgramacaoOrdemProducao::applyTabRules() {
-    setPageVisible(TabProducaoEncomenda,
-                   selectedLineValue(QStringLiteral("utiliza_producao_encomenda")).toInt() == 1);
+    setPageVisible(TabProducaoEncomenda, selectedLineValue(QStringLiteral("utiliza_producao_encomenda")).toInt() == 1);
     const bool industrial = selectedLineValue(QStringLiteral("tipo_processo")).toString() == QLatin1String("I");
     const bool onGeneric = PageControl1->currentWidget() == TabGenerica && pageVisible(TabGenerica);
     if (!industrial) {
@@ -568,7 +567,8 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterOpen() {
 void TF_ProgramacaoOrdemProducao::showEvent(QShowEvent* event) {
     TF_EntryGrid5::showEvent(event);
     // The grids become visible after the window's own show.
-    QMetaObject::invokeMethod(this, [this] { fw::guarded([this] { sizeVisibleGrids(); }); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { fw::guarded([this] { sizeVisibleGrids(); }); }, Qt::QueuedConnection);
 }
 
 void TF_ProgramacaoOrdemProducao::sizeVisibleGrids() {
@@ -610,9 +610,9 @@ void TF_ProgramacaoOrdemProducao::ReposicionarCalendario() {
     const int month = r.value(0, QStringLiteral("mes_inicial")).toInt();
     const int year = r.value(0, QStringLiteral("ano_inicial")).toInt();
     DBPlanner2->setMonthYear(month, year);
-    DBPlanner2->setGridLeftCol(planner::firstVisibleColumn(r.value(0, QStringLiteral("ultimo_dia_mes_inicial")).toInt(),
-                                                           r.value(0, QStringLiteral("dia_atual")).toInt(),
-                                                           r.value(0, QStringLiteral("dia_semana_mes_inicial")).toInt()));
+    DBPlanner2->setGridLeftCol(planner::firstVisibleColumn(
+        r.value(0, QStringLiteral("ultimo_dia_mes_inicial")).toInt(), r.value(0, QStringLiteral("dia_atual")).toInt(),
+        r.value(0, QStringLiteral("dia_semana_mes_inicial")).toInt()));
 }
 
 void TF_ProgramacaoOrdemProducao::SpeedButton1Click() {

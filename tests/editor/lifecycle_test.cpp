@@ -12,6 +12,8 @@
 
 #include "EditorSession.h"
 #include "ModuleObjects.h"
+#include "editor/items/ItemsTab.h"
+#include "editor/items/OrderItems.h"
 
 using namespace editortest;
 
@@ -311,3 +313,31 @@ TEST_F(EditorTest, TheTabsHearWhenAnOrderIsShownClosedAndItsShiftsChange) {
     EXPECT_EQ(shiftEvents, 1);
     EXPECT_EQ(sql("select turno1 from tavix_pcp.tabela_pcp where id_tabela_pcp = 990801"), "1");
 }
+
+namespace {
+
+// The items tab lists the items of the order being edited and lets them go on close.
+TEST_F(EditorTest, TheItemsTabListsTheItemsOfTheOrderShown) {
+    selectLine(1);
+    listProgrammed();
+    const int id =
+        std::stoi(sql("select min(t.id_tabela_pcp) from tavix_pcp.tabela_pcp t where t.id_linha_producao = 1 and "
+                      "t.data_programacao between tavix.add_months(date_trunc('day', localtimestamp), -1) and "
+                      "tavix.add_months(date_trunc('day', localtimestamp), 1) and exists (select 1 from "
+                      "tavix_pcp.item_tabela_pcp i where i.id_tabela_pcp = t.id_tabela_pcp)"));
+    const int expected =
+        std::stoi(sql("select count(*) from tavix_pcp.item_tabela_pcp where id_tabela_pcp = " + std::to_string(id)));
+    selectOrder(id);
+    auto* tab = editor->findChild<items::ItemsTab*>();
+    ASSERT_NE(tab, nullptr);
+    int listed = -1;
+    whenModal([&](QWidget*) {
+        listed = editor->itemsOfOrder()->Q_ItemTabelaPCP.recordCount();
+        editor->B_Sair->click();
+    });
+    screen->B_Altera->click();
+    EXPECT_EQ(listed, expected);
+    EXPECT_FALSE(editor->itemsOfOrder()->Q_ItemTabelaPCP.isActive());
+}
+
+}  // namespace

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "HostFixture.h"
@@ -190,7 +190,8 @@ TEST_F(SchedulingTest, ANewOrderIsWrittenWithItsDefaultsAndCompletions) {
     EXPECT_EQ(t.fieldByName(QStringLiteral("SITUACAO_TABELA_PCP")).asString(), QStringLiteral("Programada"));
     EXPECT_EQ(scalar("select concat_ws('|', codigo_empresa, situacao, origem, operacao, prioridade, id_linha_producao, "
                      "id_familia, liberado, quantidade, data_programacao::date = current_date) from "
-                     "tavix_pcp.tabela_pcp where id_tabela_pcp = " + std::to_string(id)),
+                     "tavix_pcp.tabela_pcp where id_tabela_pcp = " +
+                     std::to_string(id)),
               QStringLiteral("1|A|P|P|9|9701|9701|0|0|t"));
     testsupport::exec(admin(), "delete from tavix_pcp.tabela_pcp where id_tabela_pcp = " + std::to_string(id));
 }
@@ -234,8 +235,8 @@ TEST_F(SchedulingTest, BeforePostRefusesWithTheMessageAndKeepsTheRecordInEdit) {
     const QString family = QStringLiteral("ATENÇÃO: É necessário informar a família !");
     const std::vector<Case> cases = {
         {"new order without family", 0, [](db::DataSet&) {}, true, family},
-        {"family removed", 97001,
-         [](db::DataSet& d) { d.fieldByName(QStringLiteral("CODIGO_FAMILIA")).clear(); }, true, family},
+        {"family removed", 97001, [](db::DataSet& d) { d.fieldByName(QStringLiteral("CODIGO_FAMILIA")).clear(); }, true,
+         family},
         {"inactive line", 97001,
          [](db::DataSet& d) { d.fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).setValue(9705); }, false,
          QStringLiteral("ATENÇÃO: A linha de produção informada está desativada !")},
@@ -272,8 +273,7 @@ TEST_F(SchedulingTest, BeforePostRefusesWithTheMessageAndKeepsTheRecordInEdit) {
             EXPECT_EQ(messages->shown[0].icon, fw::Icon::Warning);
         }
         t.cancel();
-        EXPECT_EQ(scalar(kOrdersState),
-                  before);
+        EXPECT_EQ(scalar(kOrdersState), before);
     }
 }
 
@@ -356,7 +356,7 @@ TEST_F(SchedulingTest, TabsAndButtonsFollowTheLineKindAndTheCompanyParameters) {
 TEST_F(SchedulingTest, MotherRowsDisableTheOrderButtons) {
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
     screen->B_LocalizaClick();
-    QList<QToolButton*> six = {screen->b_copiar,   screen->B_Print, screen->B_Insumos,
+    QList<QToolButton*> six = {screen->b_copiar,   screen->B_Print,  screen->B_Insumos,
                                screen->B_Encerrar, screen->b_fechar, screen->btnLiberarOP};
     ASSERT_TRUE(locate(97901));
     for (QToolButton* b : six) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
@@ -368,9 +368,10 @@ TEST_F(SchedulingTest, DraggingACardReschedulesExactlyThatOrderAndNeverAMother) 
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
     screen->B_LocalizaClick();
     fw::ScopedScriptedMessages messages;
-    const QString others = scalar("select string_agg(id_tabela_pcp || '=' || coalesce(data_programacao::text, '-'), "
-                                  "',' order by id_tabela_pcp) from tavix_pcp.tabela_pcp where id_tabela_pcp "
-                                  "between 97001 and 97010 and id_tabela_pcp <> 97003");
+    const QString others = scalar(
+        "select string_agg(id_tabela_pcp || '=' || coalesce(data_programacao::text, '-'), "
+        "',' order by id_tabela_pcp) from tavix_pcp.tabela_pcp where id_tabela_pcp "
+        "between 97001 and 97010 and id_tabela_pcp <> 97003");
     ASSERT_TRUE(locate(97003));
     const int row = screen->MainTable.recNo();
     screen->DBPlanner2ItemMove(row, QDateTime(QDate(2030, 3, 18), QTime(0, 0), Qt::UTC));
@@ -392,7 +393,8 @@ TEST_F(SchedulingTest, DraggingACardReschedulesExactlyThatOrderAndNeverAMother) 
               motherBefore);
     EXPECT_EQ(scalar("select count(*) from tavix_pcp.tabela_pcp where id_tabela_pcp = 97901"), QStringLiteral("0"));
     // Put the order back for the other tests.
-    testsupport::exec(admin(), "update tavix_pcp.tabela_pcp set data_programacao = '2030-04-15' where id_tabela_pcp = 97003");
+    testsupport::exec(admin(),
+                      "update tavix_pcp.tabela_pcp set data_programacao = '2030-04-15' where id_tabela_pcp = 97003");
 }
 
 TEST_F(SchedulingTest, TheoreticalConsumptionButtonFollowsTheConfiguration) {

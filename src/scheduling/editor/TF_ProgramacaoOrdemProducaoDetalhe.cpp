@@ -24,6 +24,8 @@
 #include "U_TAVIX.h"
 #include "UiHelpers.h"
 #include "db/Connection.h"
+#include "editor/items/ItemsTab.h"
+#include "editor/items/OrderItems.h"
 #include "framework/core/Guard.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"
@@ -59,6 +61,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(TF_Progra
 
     buildUi();
     bindHeader();
+    setUpItemsTab();
     FirstTabField = DBEdit4;
 
     auto exitOf = [this](QWidget* w, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "OrderEditorRules.h"
 #include "db/DataSet.h"
@@ -28,6 +29,10 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class TF_ProgramacaoOrdemProducao;
+namespace items {
+class OrderItems;
+class ItemsTab;
+}  // namespace items
 namespace fw {
 class DataSource;
 class RadioGroupBinder;
@@ -62,6 +67,8 @@ public:
     // The tabs in the order they are shown.
     QList<editor::Tab> visibleTabs() const;
     QWidget* tabPage(editor::Tab tab) const { return pages_.value(tab); }
+    // The items of the order being edited (the items tab's dataset and rules).
+    items::OrderItems* itemsOfOrder() const { return items_.get(); }
 
     // --- header exits and lookups (run by focus changes, F3 and the buttons) ------------------
     void DBEdit6Exit();                 // line
@@ -169,6 +176,7 @@ private:
     void buildTabs(QWidget* parent);
     QWidget* addTab(editor::Tab tab, const QStringList& columns, const char* gridName);
     void bindHeader();
+    void setUpItemsTab();
 
     // Show steps.
     void openOrderDataSets();
@@ -197,6 +205,9 @@ private:
     fw::DataSource* DS_Status_ = nullptr;
     QPointer<fw::RadioGroupBinder> operacaoBinder_;
     QMap<editor::Tab, QWidget*> pages_;
+    // The tab works on the items, so it goes first (members are destroyed in reverse).
+    std::unique_ptr<items::OrderItems> items_;
+    std::unique_ptr<items::ItemsTab> itemsTab_;
     editor::OrderPermissions permissions_;
     editor::TabLayout layout_;
     bool applyingLayout_ = false;
