@@ -330,13 +330,26 @@ TEST_F(EditorTest, TheItemsTabListsTheItemsOfTheOrderShown) {
     selectOrder(id);
     auto* tab = editor->findChild<items::ItemsTab*>();
     ASSERT_NE(tab, nullptr);
+    // A closed order keeps its items as they are.
+    exec(
+        "update tavix_pcp.tabela_pcp set data_encerramento = coalesce(data_encerramento, localtimestamp), "
+        "data_fechamento = coalesce(data_fechamento, localtimestamp), usuario_fechamento = 'FULANO', "
+        "situacao = 'C' where id_tabela_pcp = " +
+        std::to_string(id));
     int listed = -1;
+    bool deletable = true, tareChangeable = true;
     whenModal([&](QWidget*) {
         listed = editor->itemsOfOrder()->Q_ItemTabelaPCP.recordCount();
+        deletable = tab->b_excluiItem->isEnabled();
+        tareChangeable = tab->btnAlterarTara->isEnabled();
+        editor->PageControl1->setCurrentWidget(editor->tabPage(editor::Tab::ItensProduzir));
+        saveScreenshot(editor, QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe-itens"));
         editor->B_Sair->click();
     });
     screen->B_Altera->click();
     EXPECT_EQ(listed, expected);
+    EXPECT_FALSE(deletable);
+    EXPECT_FALSE(tareChangeable);
     EXPECT_FALSE(editor->itemsOfOrder()->Q_ItemTabelaPCP.isActive());
 }
 

@@ -390,6 +390,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
     pal.setColor(QPalette::Base,
                  p.justificationLocked ? palette().color(QPalette::Button) : palette().color(QPalette::Base));
     DBMemo1->setPalette(pal);
+    applyItemsEditability(!viewing);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::RegraLoteAbateEtiqueta() {

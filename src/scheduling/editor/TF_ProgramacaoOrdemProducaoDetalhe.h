@@ -177,6 +177,7 @@ private:
     QWidget* addTab(editor::Tab tab, const QStringList& columns, const char* gridName);
     void bindHeader();
     void setUpItemsTab();
+    void applyItemsEditability(bool changing);
 
     // Show steps.
     void openOrderDataSets();

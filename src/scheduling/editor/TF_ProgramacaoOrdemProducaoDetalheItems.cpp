@@ -1,6 +1,8 @@
 // The items tab inside the order editor: the items of the order being edited, read when
 // the order is shown and let go when the window closes.
 #include <QTableView>
+#include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "TF_ProgramacaoOrdemProducao.h"
@@ -29,4 +31,17 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpItemsTab() {
             [this] { fw::guarded([this] { items_->close(); }); });
     connect(this, &TF_ProgramacaoOrdemProducaoDetalhe::shiftsChanged, this,
             [this] { fw::guarded([this] { itemsTab_->refresh(); }); });
+}
+
+// The order's state decides what may change in its items, as for the rest of the order
+// (a released, ended or cancelled order keeps its items as they are).
+void TF_ProgramacaoOrdemProducaoDetalhe::applyItemsEditability(bool changing) {
+    if (!itemsTab_) return;
+    const editor::OrderPermissions& p = permissions_;
+    itemsTab_->b_excluiItem->setEnabled(changing && p.itemDelete);
+    itemsTab_->btnAlterarTara->setEnabled(changing && p.changeTare);
+    itemsTab_->cxGrid1DBBandedTableView1->setEditTriggers(
+        changing && p.gridEditing
+            ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+            : QAbstractItemView::NoEditTriggers);
 }
