@@ -18,6 +18,7 @@
 
 #include "HostFixture.h"
 #include "TF_ProgramacaoOrdemProducao.h"
+#include "WhenModal.h"
 #include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "framework/core/ScriptedMessages.h"
 
@@ -25,27 +26,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace editortest {
 
-// Runs `act` inside the next modal window once it is active; a window `act` leaves open is
-// closed after a while so that a failing test cannot hang the suite.
-inline void whenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            ADD_FAILURE() << "no modal window";
-            return;
-        }
-        w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w);
-        QPointer<QWidget> guard(w);
-        act(w);
-        QTimer::singleShot(5000, w, [guard] {
-            if (guard && guard->isVisible()) {
-                ADD_FAILURE() << "the modal window was left open";
-                if (auto* d = qobject_cast<QDialog*>(guard.data())) d->QDialog::done(QDialog::Rejected);
-            }
-        });
-    });
-}
+using testsupport::whenModal;
 
 class EditorTest : public hosttest::ModuleTest {
 protected:

@@ -12,6 +12,7 @@
 
 #include "QtApp.h"
 #include "TestDatabase.h"
+#include "WhenModal.h"
 #include "db/Connection.h"
 
 namespace formstest {
@@ -43,26 +44,6 @@ inline std::string superScalar(const std::string& sql) {
     return testsupport::scalar(su.get(), sql);
 }
 
-// Runs `act` on the active modal window once it is active; closes it after a while when
-// `act` left it open, so that a failing test cannot hang the suite.
-inline void whenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            ADD_FAILURE() << "no modal window";
-            return;
-        }
-        w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w);
-        QPointer<QWidget> guard(w);
-        act(w);
-        QTimer::singleShot(5000, w, [guard] {
-            if (guard && guard->isVisible()) {
-                ADD_FAILURE() << "the modal window was left open";
-                if (auto* d = qobject_cast<QDialog*>(guard.data())) d->QDialog::done(QDialog::Rejected);
-            }
-        });
-    });
-}
+using testsupport::whenModal;
 
 }  // namespace formstest

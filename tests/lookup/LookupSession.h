@@ -14,6 +14,7 @@
 
 #include "QtTestApp.h"
 #include "TestDatabase.h"
+#include "WhenModal.h"
 #include "db/Connection.h"
 
 namespace lookuptest {
@@ -29,27 +30,6 @@ inline std::unique_ptr<db::Connection> plannerSession(const std::string& user = 
     return c;
 }
 
-// Runs `act` on the active modal window as soon as the event loop of its exec() runs
-// and the window is active (shortcuts need it). A window that `act` leaves open is
-// closed after a while so that a failing test cannot hang the suite.
-inline void whenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            ADD_FAILURE() << "no modal window";
-            return;
-        }
-        w->activateWindow();
-        (void)QTest::qWaitForWindowActive(w);
-        QPointer<QWidget> guard(w);
-        act(w);
-        QTimer::singleShot(5000, w, [guard] {
-            if (guard && guard->isVisible()) {
-                ADD_FAILURE() << "the modal window was left open";
-                if (auto* d = qobject_cast<QDialog*>(guard.data())) d->done(QDialog::Rejected);
-            }
-        });
-    });
-}
+using testsupport::whenModal;
 
 }  // namespace lookuptest
