@@ -393,11 +393,6 @@ TEST_F(HeaderTest, TheReceptionLookupListsOnlyTheOrdersCompany) {
     EXPECT_EQ(companies.join(QLatin1Char(',')).toStdString(), ownReceptions);
     EXPECT_EQ(chosen, companies.value(0));
     EXPECT_FALSE(name.isEmpty()) << "choosing runs the reception's check, which fills the supplier";
-    EXPECT_EQ(host::dataBase()
-                  .scalar(QStringLiteral("select coalesce(current_setting('planning.empresa_pesquisa', true), '')"))
-                  .toString(),
-              "")
-        << "the session forgets the company once the lookup is closed";
 }
 
 TEST_F(HeaderTest, TheSlaughterLotOnLabelsFollowsTheLine) {

@@ -138,7 +138,7 @@ QString lookupRecepcao() {
         "       e.nome \"Razão Social\", r.certificado_sanitario \"Certificado Sanitário\" "
         "  from tavix_ven.recepcao_produto r "
         "  left join tavix_ven.entidade e on e.id_entidade = r.id_entidade "
-        " where r.codigo_empresa = cast(nullif(current_setting('planning.empresa_pesquisa', true), '') as numeric) "
+        " where r.codigo_empresa = cast(:CODIGO_EMPRESA as numeric) "
         " order by r.data_recepcao desc, r.id_recepcao_produto desc");
 }
 
@@ -166,10 +166,6 @@ QString atualizaTurnoItens(const QString& column) {
                "with itens as (update tavix_pcp.item_tabela_pcp set %1 = :VALOR where id_tabela_pcp = :ID_TABELA_PCP) "
                "update tavix_pcp.ordem_producao set %1 = :VALOR where id_tabela_pcp = :ID_TABELA_PCP")
         .arg(c.toLower());
-}
-
-QString defineEmpresaPesquisa() {
-    return QStringLiteral("select set_config('planning.empresa_pesquisa', cast(:CODIGO_EMPRESA as text), false)");
 }
 
 }  // namespace editor::sql

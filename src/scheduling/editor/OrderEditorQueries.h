@@ -39,10 +39,8 @@ QString lookupEntidadeTerceira();
 // Name of the customer or supplier entity typed (:CODIGO_ENTIDADE).
 QString entidadeTerceira();
 
-// Receptions of the company defineEmpresaPesquisa() named, newest first. The lookup dialog
-// takes a statement without parameters, so the company travels as a session setting.
+// Receptions of a company (:CODIGO_EMPRESA), newest first.
 QString lookupRecepcao();
-QString defineEmpresaPesquisa();  // :CODIGO_EMPRESA, or null to forget it
 // Supplier of a reception (:ID_RECEPCAO_PRODUTO) of a company (:CODIGO_EMPRESA).
 QString recepcao();
 

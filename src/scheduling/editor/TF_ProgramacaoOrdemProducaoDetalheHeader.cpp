@@ -222,19 +222,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEditRecepcaoProdiutoExit() {
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick() {
     if (!DBEditRecepcaoProdiuto->isEnabled() || DBEditRecepcaoProdiuto->isReadOnly()) throw db::Abort();
-    db::Connection* c = MainTable->connection();
-    c->query(editor::sql::defineEmpresaPesquisa(),
-             {{QStringLiteral("CODIGO_EMPRESA"), value(QStringLiteral("CODIGO_EMPRESA"))}});
-    struct Forget {
-        db::Connection* c;
-        ~Forget() {
-            try {
-                c->query(editor::sql::defineEmpresaPesquisa(), {{QStringLiteral("CODIGO_EMPRESA"), QVariant()}});
-            } catch (...) {
-            }
-        }
-    } forget{c};
-    const QVariant id = pesquisa()->Open(editor::sql::lookupRecepcao(), 1, 3, 3, pgWordSearch, QString());
+    // Receptions of the order's company only.
+    const QVariant id = pesquisa()->Open(editor::sql::lookupRecepcao(),
+                                         {{QStringLiteral("CODIGO_EMPRESA"), value(QStringLiteral("CODIGO_EMPRESA"))}},
+                                         1, 3, 3, pgWordSearch, QString());
     if (!id.isValid() || !DS_MainTable->ensureEditing()) return;
     MainTable->fieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).setValue(id);
     DBEditRecepcaoProdiuto->setFocus(Qt::OtherFocusReason);
