@@ -1,6 +1,8 @@
 #include "Screenshots.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,6 +18,16 @@ QString saveScreenshot(QWidget* window) {
     name.remove(QLatin1Char('/'));
     const QString file = QDir(dir).absoluteFilePath(name + QStringLiteral(".png"));
     return window->grab().save(file) ? file : QString();
+}
+
+int execOrCapture(QDialog& dialog) {
+    if (!screenshotDir().isEmpty() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        dialog.show();
+        saveScreenshot(&dialog);
+        dialog.hide();
+        return static_cast<int>(QDialog::Accepted);
+    }
+    return dialog.exec();
 }
 
 }  // namespace fw

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace fw {
@@ -13,5 +14,9 @@ namespace fw {
 QString screenshotDir();
 // Draws `window` into <dir>/<objectName>.png and returns the file name ("" when off or on failure).
 QString saveScreenshot(QWidget* window);
+
+// Runs `dialog` modally. Without a display no one could answer it, so it is shown, drawn
+// (when pictures are wanted) and hidden instead, and reads as accepted.
+int execOrCapture(QDialog& dialog);
 
 }  // namespace fw

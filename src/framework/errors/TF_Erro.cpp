@@ -99,17 +99,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     connect(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
     retranslateUi();
 
-    showModal_ = [](QDialog& d) {
-        if (!fw::screenshotDir().isEmpty() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
-            // No one can press OK without a display: keep a picture of what would be
-            // shown (when pictures are wanted) instead of waiting for ever.
-            d.show();
-            fw::saveScreenshot(&d);
-            d.hide();
-            return static_cast<int>(QDialog::Accepted);
-        }
-        return d.exec();
-    };
+    showModal_ = fw::execOrCapture;
 }
 
 void TF_Erro::retranslateUi() {

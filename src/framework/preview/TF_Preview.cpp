@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -143,15 +142,7 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     connect(ppViewer1, &QPrintPreviewWidget::previewChanged, this, guard([this] { ppViewer1PageChange(); }));
     NumEdit1->installEventFilter(this);
 
-    showModal_ = [](QDialog& d) {
-        if (!fw::screenshotDir().isEmpty() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
-            d.show();
-            fw::saveScreenshot(&d);
-            d.hide();
-            return static_cast<int>(QDialog::Accepted);
-        }
-        return d.exec();
-    };
+    showModal_ = fw::execOrCapture;
     askPrinter_ = [](QPrinter& printer, QWidget* parent) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
