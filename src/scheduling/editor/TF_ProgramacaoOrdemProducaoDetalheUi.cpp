@@ -65,6 +65,17 @@ QFrame* panel(QWidget* parent, const char* name) {
     return f;
 }
 
+// A code field, its lookup button and the description the code stands for.
+QHBoxLayout* codeRow(QLineEdit* code, QToolButton* lookup, QLabel* description) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(code);
+    row->addWidget(lookup);
+    row->addSpacing(4);
+    row->addWidget(description, 1);
+    return row;
+}
+
 }  // namespace
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildUi() {
@@ -167,26 +178,15 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader(QWidget* parent) {
     DBEdit6 = edit(Panel1, "DBEdit6", 70);
     b_linha = lookupButton(Panel1, "b_linha");
     DBText8 = dbText(Panel1, "DBText8", 260);
-    auto* row2 = new QHBoxLayout;
-    row2->setSpacing(2);
-    row2->addWidget(DBEdit6);
-    row2->addWidget(b_linha);
-    row2->addSpacing(4);
-    row2->addWidget(DBText8, 1);
     g->addWidget(caption(Panel1, "lbLinha"), 2, 0);
-    g->addLayout(row2, 2, 1, 1, 3);
+    g->addLayout(codeRow(DBEdit6, b_linha, DBText8), 2, 1, 1, 3);
 
     DBEdit1 = edit(Panel1, "DBEdit1", 70);
     b_familia = lookupButton(Panel1, "b_familia");
     DBText1 = dbText(Panel1, "DBText1", 220);
     Label8 = caption(Panel1, "Label8");
     DBEdit5 = edit(Panel1, "DBEdit5", 60);
-    auto* row3 = new QHBoxLayout;
-    row3->setSpacing(2);
-    row3->addWidget(DBEdit1);
-    row3->addWidget(b_familia);
-    row3->addSpacing(4);
-    row3->addWidget(DBText1, 1);
+    auto* row3 = codeRow(DBEdit1, b_familia, DBText1);
     row3->addSpacing(12);
     row3->addWidget(Label8);
     row3->addSpacing(4);
@@ -257,10 +257,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader(QWidget* parent) {
     DBEditRecepcaoProdiuto = edit(pnlRecepcaoProdutos, "DBEditRecepcaoProdiuto", 70);
     b_pesquisarecepcao = lookupButton(pnlRecepcaoProdutos, "b_pesquisarecepcao");
     DBTextRecepcaoProdutos = dbText(pnlRecepcaoProdutos, "DBTextRecepcaoProdutos", 120);
-    rl->addWidget(DBEditRecepcaoProdiuto);
-    rl->addWidget(b_pesquisarecepcao);
-    rl->addSpacing(4);
-    rl->addWidget(DBTextRecepcaoProdutos, 1);
+    rl->addLayout(codeRow(DBEditRecepcaoProdiuto, b_pesquisarecepcao, DBTextRecepcaoProdutos), 1);
     right->addWidget(pnlRecepcaoProdutos);
 
     pnlEntidadeTerceira = panel(Panel1, "pnlEntidadeTerceira");
@@ -271,10 +268,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader(QWidget* parent) {
     edtEntidadeTerceira = edit(pnlEntidadeTerceira, "edtEntidadeTerceira", 70);
     b_entidadeTerceira = lookupButton(pnlEntidadeTerceira, "b_entidadeTerceira");
     DBTextEntidadeTerceira = dbText(pnlEntidadeTerceira, "DBTextEntidadeTerceira", 120);
-    el->addWidget(edtEntidadeTerceira);
-    el->addWidget(b_entidadeTerceira);
-    el->addSpacing(4);
-    el->addWidget(DBTextEntidadeTerceira, 1);
+    el->addLayout(codeRow(edtEntidadeTerceira, b_entidadeTerceira, DBTextEntidadeTerceira), 1);
     right->addWidget(pnlEntidadeTerceira);
     right->addStretch();
 
