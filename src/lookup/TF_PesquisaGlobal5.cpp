@@ -176,16 +176,15 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(ConnectionProvider connection, QWidget* p
     connect(Word_Search, &QWidget::customContextMenuRequested, this,
             [this](const QPoint&) { PopupMenu2->exec(QCursor::pos()); });
 
-    auto guard = [](auto f) { return [f] { fw::guarded(f); }; };
-    connect(B_OK, &QToolButton::clicked, this, guard([this] { B_OKClick(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, guard([this] { B_CancelaClick(); }));
-    connect(B_Localiza, &QToolButton::clicked, this, guard([this] { B_LocalizaClick(); }));
-    connect(Pesquisar1, &QAction::triggered, this, guard([this] { Pesquisar1Click(); }));
-    connect(OK1, &QAction::triggered, this, guard([this] { OK1Click(); }));
-    connect(Cancela1, &QAction::triggered, this, guard([this] { Cancela1Click(); }));
-    connect(Localizar1, &QAction::triggered, this, guard([this] { Localizar1Click(); }));
-    connect(Word_Search, &QLineEdit::textChanged, this, guard([this] { Word_SearchChange(); }));
-    connect(DBGrid1, &QTableView::doubleClicked, this, guard([this] { DBGrid1DblClick(); }));
+    connect(B_OK, &QToolButton::clicked, this, fw::guardedSlot([this] { B_OKClick(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, fw::guardedSlot([this] { B_CancelaClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, fw::guardedSlot([this] { B_LocalizaClick(); }));
+    connect(Pesquisar1, &QAction::triggered, this, fw::guardedSlot([this] { Pesquisar1Click(); }));
+    connect(OK1, &QAction::triggered, this, fw::guardedSlot([this] { OK1Click(); }));
+    connect(Cancela1, &QAction::triggered, this, fw::guardedSlot([this] { Cancela1Click(); }));
+    connect(Localizar1, &QAction::triggered, this, fw::guardedSlot([this] { Localizar1Click(); }));
+    connect(Word_Search, &QLineEdit::textChanged, this, fw::guardedSlot([this] { Word_SearchChange(); }));
+    connect(DBGrid1, &QTableView::doubleClicked, this, fw::guardedSlot([this] { DBGrid1DblClick(); }));
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { fw::guarded([this, section] { DBGrid1TitleClick(section); }); });
 

@@ -52,11 +52,6 @@ private:
     QStringList flags_;
 };
 
-template <typename F>
-auto guard(F f) {
-    return [f] { fw::guarded(f); };
-}
-
 QDateEdit* dateEdit(QWidget* parent, const char* name) {
     auto* e = new QDateEdit(parent);
     e->setObjectName(QLatin1String(name));
@@ -144,11 +139,11 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     // The actions of copying, mother orders, ending, inputs, closing and releasing come
     // with their own windows; until then the buttons say so instead of doing nothing.
     for (QToolButton* b : {b_copiar, btnOPMae, B_Encerrar, B_Insumos, b_fechar, btnLiberarOP})
-        connect(b, &QToolButton::clicked, this, guard([this, b] {
+        connect(b, &QToolButton::clicked, this, fw::guardedSlot([this, b] {
                     fw::Messages::information(tr("Esta operação ainda não está disponível nesta versão do módulo."),
                                               b->text().remove(QLatin1Char('&')), this);
                 }));
-    connect(SpeedButton1, &QToolButton::clicked, this, guard([this] { SpeedButton1Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, fw::guardedSlot([this] { SpeedButton1Click(); }));
     int tag = 0;
     for (QObject* o : ToolBar1->children())
         if (o->isWidgetType()) o->setProperty("Tag", tag++);
@@ -176,7 +171,7 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     lineRow->addStretch();
     client->addLayout(lineRow);
     connect(DBLookupComboBox1, qOverload<int>(&QComboBox::activated), this,
-            guard([this] { DBLookupComboBox1CloseUp(); }));
+            fw::guardedSlot([this] { DBLookupComboBox1CloseUp(); }));
 
     PageControl1 = new QTabWidget(ClientArea);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -196,7 +191,7 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
         radios->addWidget(r);
-        connect(r, &QRadioButton::clicked, this, guard([this] { B_LocalizaClick(); }));
+        connect(r, &QRadioButton::clicked, this, fw::guardedSlot([this] { B_LocalizaClick(); }));
     }
     radios->addStretch();
     gl->addLayout(radios);
@@ -219,7 +214,7 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     cxGrid1->setModel(genericModel_);
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     new fw::CursorSync(cxGrid1, DS_MainTable);
-    connect(cxGrid1, &QTableView::doubleClicked, this, guard([this] {
+    connect(cxGrid1, &QTableView::doubleClicked, this, fw::guardedSlot([this] {
                 if (B_Altera->isEnabled()) B_AlteraClick();
             }));
     gl->addWidget(cxGrid1, 1);
@@ -237,7 +232,7 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     baseRow->addWidget(cxDatePeriodo);
     baseRow->addStretch();
     pl->addLayout(baseRow);
-    connect(cxDatePeriodo, &QDateEdit::editingFinished, this, guard([this] {
+    connect(cxDatePeriodo, &QDateEdit::editingFinished, this, fw::guardedSlot([this] {
                 if (MainTable.params().value(QStringLiteral("DATA_BASE")).toDate() != cxDatePeriodo->date())
                     B_LocalizaClick();
             }));
@@ -254,10 +249,10 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
         return f >= 0 && ds.valueAt(row, f).toInt() == 0;
     };
     DBPlanner2->setDataSource(DS_MainTable);
-    connect(DBPlanner2, &planner::TPlanner::itemDblClick, this, guard([this] {
+    connect(DBPlanner2, &planner::TPlanner::itemDblClick, this, fw::guardedSlot([this] {
                 if (B_Altera->isEnabled()) B_AlteraClick();
             }));
-    connect(DBPlanner2, &planner::TPlanner::itemSelected, this, guard([this] {
+    connect(DBPlanner2, &planner::TPlanner::itemSelected, this, fw::guardedSlot([this] {
                 if (!vAbrindoQuery) AtualizaCaptionFechar();
             }));
     connect(DBPlanner2, &planner::TPlanner::itemMoved, this,
@@ -312,7 +307,7 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     cxGrid2->setModel(industrialModel_);
     cxGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     new fw::CursorSync(cxGrid2, DS_MainTable);
-    connect(cxGrid2, &QTableView::doubleClicked, this, guard([this] {
+    connect(cxGrid2, &QTableView::doubleClicked, this, fw::guardedSlot([this] {
                 if (B_Altera->isEnabled()) B_AlteraClick();
             }));
     il->addWidget(cxGrid2, 1);
@@ -328,7 +323,7 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
 
     for (QWidget* page : {TabGenerica, TabProgramada, TabIndustrializados, TabProducaoEncomenda})
         PageControl1->addTab(page, QString());
-    connect(PageControl1, &QTabWidget::currentChanged, this, guard([this] { sizeVisibleGrids(); }));
+    connect(PageControl1, &QTabWidget::currentChanged, this, fw::guardedSlot([this] { sizeVisibleGrids(); }));
     Grid = cxGrid1;
     cxGridBandTV = cxGrid2;
 }
@@ -337,7 +332,7 @@ void TF_ProgramacaoOrdemProducao::installEvents() {
     MainTable.afterInsert = [this](db::DataSet&) { MainTableAfterInsert(); };
     MainTable.beforePost = [this](db::DataSet&) { MainTableBeforePost(); };
     MainTable.afterScroll = [this](db::DataSet&) { MainTableAfterScroll(); };
-    connect(DS_MainTable, &fw::DataSource::stateChanged, this, guard([this] { DS_MainTableStateChange(); }));
+    connect(DS_MainTable, &fw::DataSource::stateChanged, this, fw::guardedSlot([this] { DS_MainTableStateChange(); }));
 }
 
 void TF_ProgramacaoOrdemProducao::retranslateUi() {

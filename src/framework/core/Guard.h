@@ -22,4 +22,10 @@ QString errorText(const std::exception_ptr& error);
 // Runs `work`; returns false when it failed or was aborted.
 bool guarded(const std::function<void()>& work) noexcept;
 
+// A slot that runs `work` guarded: connect(button, &QToolButton::clicked, this, guardedSlot([this] {...})).
+template <typename F>
+auto guardedSlot(F work) {
+    return [work] { guarded(work); };
+}
+
 }  // namespace fw

@@ -125,14 +125,13 @@ TF_EntryGrid5::TF_EntryGrid5(db::Connection* connection, QWidget* parent)
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint&) { PopupMenu1->exec(QCursor::pos()); });
 
-    auto guard = [](auto f) { return [f] { fw::guarded(f); }; };
-    connect(B_Novo, &QToolButton::clicked, this, guard([this] { B_NovoClick(); }));
-    connect(B_Altera, &QToolButton::clicked, this, guard([this] { B_AlteraClick(); }));
-    connect(B_Exclui, &QToolButton::clicked, this, guard([this] { B_ExcluiClick(); }));
-    connect(B_Localiza, &QToolButton::clicked, this, guard([this] { B_LocalizaClick(); }));
-    connect(B_Filtro, &QToolButton::clicked, this, guard([this] { B_FiltroClick(); }));
-    connect(B_Print, &QToolButton::clicked, this, guard([this] { B_PrintClick(); }));
-    connect(B_Sair, &QToolButton::clicked, this, guard([this] { B_SairClick(); }));
+    connect(B_Novo, &QToolButton::clicked, this, fw::guardedSlot([this] { B_NovoClick(); }));
+    connect(B_Altera, &QToolButton::clicked, this, fw::guardedSlot([this] { B_AlteraClick(); }));
+    connect(B_Exclui, &QToolButton::clicked, this, fw::guardedSlot([this] { B_ExcluiClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, fw::guardedSlot([this] { B_LocalizaClick(); }));
+    connect(B_Filtro, &QToolButton::clicked, this, fw::guardedSlot([this] { B_FiltroClick(); }));
+    connect(B_Print, &QToolButton::clicked, this, fw::guardedSlot([this] { B_PrintClick(); }));
+    connect(B_Sair, &QToolButton::clicked, this, fw::guardedSlot([this] { B_SairClick(); }));
 
     DS_MainTable = new fw::DataSource(&MainTable, this);
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));

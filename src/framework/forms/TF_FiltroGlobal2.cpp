@@ -135,9 +135,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     Q_Criterio.afterScroll = [this](db::DataSet&) { updateValueEdits(); };
     Q_Criterio.fieldByName(QStringLiteral("operador")).onChange = [this](db::Field&) { DBComboBox2Change(); };
 
-    auto guard = [](auto fn) { return [fn] { fw::guarded(fn); }; };
-    connect(B_OK, &QToolButton::clicked, this, guard([this] { B_OK1Click(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, guard([this] { B_Cancela1Click(); }));
+    connect(B_OK, &QToolButton::clicked, this, fw::guardedSlot([this] { B_OK1Click(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, fw::guardedSlot([this] { B_Cancela1Click(); }));
     InsereCriterio = new QAction(this);
     InsereCriterio->setObjectName(QStringLiteral("InsereCriterio"));
     InsereCriterio->setShortcut(Qt::Key_Insert);
@@ -148,10 +147,10 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     ExcluiCriterio->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     ExcluiCriterio->setShortcutContext(Qt::WindowShortcut);
     addAction(ExcluiCriterio);
-    connect(DBNavigator1Insert, &QToolButton::clicked, this, guard([this] { insertCriterion(); }));
-    connect(InsereCriterio, &QAction::triggered, this, guard([this] { insertCriterion(); }));
-    connect(DBNavigator1Delete, &QToolButton::clicked, this, guard([this] { deleteCriterion(); }));
-    connect(ExcluiCriterio, &QAction::triggered, this, guard([this] { deleteCriterion(); }));
+    connect(DBNavigator1Insert, &QToolButton::clicked, this, fw::guardedSlot([this] { insertCriterion(); }));
+    connect(InsereCriterio, &QAction::triggered, this, fw::guardedSlot([this] { insertCriterion(); }));
+    connect(DBNavigator1Delete, &QToolButton::clicked, this, fw::guardedSlot([this] { deleteCriterion(); }));
+    connect(ExcluiCriterio, &QAction::triggered, this, fw::guardedSlot([this] { deleteCriterion(); }));
     connect(DS_Criterio, &fw::DataSource::recordChanged, this, [this] { updateValueEdits(); });
     retranslateUi();
 }

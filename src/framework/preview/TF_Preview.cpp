@@ -120,26 +120,25 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
 
-    auto guard = [](auto f) { return [f] { fw::guarded(f); }; };
-    connect(B_Sair, &QPushButton::clicked, this, guard([this] { close(); }));
-    connect(Sair1, &QAction::triggered, this, guard([this] { close(); }));
-    connect(B_Imprime, &QPushButton::clicked, this, guard([this] { B_ImprimeClick(); }));
-    connect(Imprime1, &QAction::triggered, this, guard([this] { B_ImprimeClick(); }));
-    connect(Irparapgina1, &QAction::triggered, this, guard([this] {
+    connect(B_Sair, &QPushButton::clicked, this, fw::guardedSlot([this] { close(); }));
+    connect(Sair1, &QAction::triggered, this, fw::guardedSlot([this] { close(); }));
+    connect(B_Imprime, &QPushButton::clicked, this, fw::guardedSlot([this] { B_ImprimeClick(); }));
+    connect(Imprime1, &QAction::triggered, this, fw::guardedSlot([this] { B_ImprimeClick(); }));
+    connect(Irparapgina1, &QAction::triggered, this, fw::guardedSlot([this] {
                 NumEdit1->setFocus();
                 NumEdit1->selectAll();
             }));
-    connect(Zoom1, &QAction::triggered, this, guard([this] {
+    connect(Zoom1, &QAction::triggered, this, fw::guardedSlot([this] {
                 AdrockComboBox1->setFocus();
                 AdrockComboBox1->showPopup();
             }));
-    connect(SpeedButton3, &QToolButton::clicked, this, guard([this] { goToPage(1); }));
-    connect(SpeedButton4, &QToolButton::clicked, this, guard([this] { goToPage(currentPage() - 1); }));
-    connect(SpeedButton5, &QToolButton::clicked, this, guard([this] { goToPage(currentPage() + 1); }));
-    connect(SpeedButton6, &QToolButton::clicked, this, guard([this] { goToPage(pageCount()); }));
-    connect(AdrockComboBox1, &QComboBox::activated, this, guard([this] { AdrockComboBox1Change(); }));
+    connect(SpeedButton3, &QToolButton::clicked, this, fw::guardedSlot([this] { goToPage(1); }));
+    connect(SpeedButton4, &QToolButton::clicked, this, fw::guardedSlot([this] { goToPage(currentPage() - 1); }));
+    connect(SpeedButton5, &QToolButton::clicked, this, fw::guardedSlot([this] { goToPage(currentPage() + 1); }));
+    connect(SpeedButton6, &QToolButton::clicked, this, fw::guardedSlot([this] { goToPage(pageCount()); }));
+    connect(AdrockComboBox1, &QComboBox::activated, this, fw::guardedSlot([this] { AdrockComboBox1Change(); }));
     connect(ppViewer1, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { generate(p); });
-    connect(ppViewer1, &QPrintPreviewWidget::previewChanged, this, guard([this] { ppViewer1PageChange(); }));
+    connect(ppViewer1, &QPrintPreviewWidget::previewChanged, this, fw::guardedSlot([this] { ppViewer1PageChange(); }));
     NumEdit1->installEventFilter(this);
 
     showModal_ = fw::execOrCapture;
