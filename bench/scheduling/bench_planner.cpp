@@ -65,12 +65,8 @@ struct Fixture {
         ds.first();
         src = std::make_unique<fw::DataSource>(&ds);
         planner = std::make_unique<planner::TPlanner>();
-        planner->setFields("ID_TABELA_PCP", "DATA_PROGRAMACAO", "CAMPO_RESOURCE", "NUMERO_DESCRICAO_OP");
-        planner->setWeeks(12);
-        planner->setLanes(100);
         planner->setMonthYear(5, 2024);
-        planner->FieldsToItem = planner::orderCardStyle;
-        planner->setDataSource(src.get());
+        planner::bindOrderList(*planner, src.get());
         planner->resize(1600, 900);
         planner->refresh();
     }

@@ -238,17 +238,12 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
             }));
     DBPlanner2 = new planner::TPlanner(TabProgramada);
     DBPlanner2->setObjectName(QStringLiteral("DBPlanner2"));
-    DBPlanner2->setFields(QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DATA_PROGRAMACAO"),
-                          QStringLiteral("CAMPO_RESOURCE"), QStringLiteral("NUMERO_DESCRICAO_OP"));
-    DBPlanner2->setWeeks(12);
-    DBPlanner2->setLanes(100);
-    DBPlanner2->FieldsToItem = planner::orderCardStyle;
     // A mother card shows the mother's number, not an order that could be rescheduled.
     DBPlanner2->canMove = [](const db::DataSet& ds, int row) {
         const int f = ds.fieldIndex(QStringLiteral("TABELA_MAE"));
         return f >= 0 && ds.valueAt(row, f).toInt() == 0;
     };
-    DBPlanner2->setDataSource(DS_MainTable);
+    planner::bindOrderList(*DBPlanner2, DS_MainTable);
     connect(DBPlanner2, &planner::TPlanner::itemDblClick, this, fw::guardedSlot([this] {
                 if (B_Altera->isEnabled()) B_AlteraClick();
             }));

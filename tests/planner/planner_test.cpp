@@ -28,12 +28,8 @@ protected:
         src = std::make_unique<fw::DataSource>(ds.get());
         planner = std::make_unique<planner::TPlanner>();
         planner->setObjectName("DBPlanner2");
-        planner->setFields("ID_TABELA_PCP", "DATA_PROGRAMACAO", "CAMPO_RESOURCE", "NUMERO_DESCRICAO_OP");
-        planner->setWeeks(12);
-        planner->setLanes(100);
         planner->setMonthYear(5, 2024);
-        planner->FieldsToItem = planner::orderCardStyle;
-        planner->setDataSource(src.get());
+        planner::bindOrderList(*planner, src.get());
         planner->resize(1100, 520);
         planner->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(planner.get()));

@@ -587,4 +587,13 @@ bool TPlanner::viewportEvent(QEvent* event) {
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+void bindOrderList(TPlanner& planner, fw::DataSource* orders) {
+    planner.setFields(QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DATA_PROGRAMACAO"),
+                      QStringLiteral("CAMPO_RESOURCE"), QStringLiteral("NUMERO_DESCRICAO_OP"));
+    planner.setWeeks(12);
+    planner.setLanes(100);
+    planner.FieldsToItem = orderCardStyle;
+    planner.setDataSource(orders);
+}
+
 }  // namespace planner

@@ -155,4 +155,8 @@ private:
     LaneGutter* gutter_ = nullptr;
 };
 
+// Binds a planner to the scheduling screen's order list: the order's number, programming
+// date, lane and card text, twelve weeks of up to 100 lanes, and the order card colours.
+void bindOrderList(TPlanner& planner, fw::DataSource* orders);
+
 }  // namespace planner
