@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "ErpSession.h"
 #include "QtApp.h"
 #include "TestDatabase.h"
 #include "WhenModal.h"
@@ -18,12 +19,7 @@
 namespace formstest {
 
 inline std::unique_ptr<db::Connection> session(const std::string& user = "PLANEJADOR") {
-    auto& tdb = testsupport::TestDatabase::instance();
-    auto c = db::Connection::open(tdb.params(user, testsupport::passwordOf(user)));
-    c->exec("set role \"TAVIX_USER\"");
-    c->exec("call tavix.set_nls_parameters()");
-    c->exec("call pkg_tavix.set_empresa(1)");
-    return c;
+    return testsupport::erpSession(user);
 }
 
 // A fresh table of cuts: 1 Picanha, 2 Alcatra, 3 Contra-filé d'ouro, 4 Maminha (no weight).

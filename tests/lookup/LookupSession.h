@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "ErpSession.h"
 #include "QtTestApp.h"
 #include "TestDatabase.h"
 #include "WhenModal.h"
@@ -22,12 +23,7 @@ namespace lookuptest {
 inline QApplication& app() { return testsupport::qtApp(); }
 
 inline std::unique_ptr<db::Connection> plannerSession(const std::string& user = "PLANEJADOR") {
-    auto& tdb = testsupport::TestDatabase::instance();
-    auto c = db::Connection::open(tdb.params(user, testsupport::passwordOf(user)));
-    c->exec("set role \"TAVIX_USER\"");
-    c->exec("call tavix.set_nls_parameters()");
-    c->exec("call pkg_tavix.set_empresa(1)");
-    return c;
+    return testsupport::erpSession(user);
 }
 
 using testsupport::whenModal;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "ErpSession.h"
 #include "HostFixture.h"
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
@@ -452,15 +453,7 @@ TEST_F(SchedulingTest, TheBaseDateIsTheFirstVisibleDayOfThePlanner) {
 
 TEST_F(SchedulingTest, AUserWithoutActiveLinesGetsNoLinesAndNoOrders) {
     testsupport::exec(admin(), "delete from tavix_pcp.usuario_linha_producao where usuario = 'CONSULTA'");
-    const auto cl = testsupport::cluster();
-    auto consulta = db::Connection::open({{"host", cl.host},
-                                          {"port", cl.port},
-                                          {"dbname", testsupport::TestDatabase::instance().name()},
-                                          {"user", "CONSULTA"},
-                                          {"password", testsupport::passwordOf("CONSULTA")}});
-    consulta->exec("set role \"TAVIX_USER\"");
-    consulta->exec("call tavix.set_nls_parameters()");
-    consulta->exec("call pkg_tavix.set_empresa(1)");
+    auto consulta = testsupport::erpSession("CONSULTA");
     TF_ProgramacaoOrdemProducao own(consulta.get(), nullptr);
     own.FormShow();
     EXPECT_EQ(own.DBLookupComboBox1->count(), 0);
