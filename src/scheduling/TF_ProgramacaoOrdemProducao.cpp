@@ -364,7 +364,8 @@ void TF_ProgramacaoOrdemProducao::retranslateUi() {
     b_InverterSelecao->setText(tr("Inverter Seleção"));
     if (F_ProgramacaoOrdemProducaoDetalhe)
         F_ProgramacaoOrdemProducaoDetalhe->setWindowTitle(tr("Detalhes Programação de Produção"));
-    if (MainTable.isActive()) MainTableAfterOpen();
+    // A language switch relabels the columns; the list and its ticks stay as they are.
+    if (MainTable.isActive()) applyColumnTitles();
 }
 
 void TF_ProgramacaoOrdemProducao::setPageVisible(QWidget* page, bool visible) {
@@ -512,6 +513,14 @@ void TF_ProgramacaoOrdemProducao::applyTabRules() {
 
 void TF_ProgramacaoOrdemProducao::MainTableAfterOpen() {
     TF_EntryGrid5::MainTableAfterOpen();
+    applyColumnTitles();
+    gridsToSize_ = {cxGrid1, cxGrid2};
+    sizeVisibleGrids();
+    EsvaziaSelecao();
+}
+
+// Titles, formats and visible columns of the grids; also after a language switch.
+void TF_ProgramacaoOrdemProducao::applyColumnTitles() {
     auto label = [this](const char* field, const QString& title, const QString& format = {}) {
         if (MainTable.fieldIndex(QLatin1String(field)) < 0) return;
         db::Field& f = MainTable.fieldByName(QLatin1String(field));
@@ -549,9 +558,6 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterOpen() {
         cxGrid2->setColumnHidden(column, !shifts || !shiftsOfPlant_.contains(n));
     }
     cxGrid1->setColumnHidden(genericModel_->columnOfField(QStringLiteral("SITUACAO")), true);
-    gridsToSize_ = {cxGrid1, cxGrid2};
-    sizeVisibleGrids();
-    EsvaziaSelecao();
 }
 
 void TF_ProgramacaoOrdemProducao::showEvent(QShowEvent* event) {

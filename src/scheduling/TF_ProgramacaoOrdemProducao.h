@@ -125,6 +125,7 @@ private:
     void applyTabRules();
     void storeMainTable();
     void sizeVisibleGrids();
+    void applyColumnTitles();
 
     fw::DataSource* DS_Empresa_ = nullptr;
     fw::DataSetModel* genericModel_ = nullptr;
