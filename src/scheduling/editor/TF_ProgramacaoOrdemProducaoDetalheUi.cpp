@@ -15,68 +15,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "FormWidgets.h"
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinders.h"
 
-namespace {
-
-template <class W>
-W* named(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-// A read-only text bound to a field, drawn sunken like the edits beside it.
-QLabel* dbText(QWidget* parent, const char* name, int minWidth = 0) {
-    auto* l = named<QLabel>(parent, name);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumHeight(22);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (minWidth > 0) l->setMinimumWidth(minWidth);
-    return l;
-}
-
-QToolButton* lookupButton(QWidget* parent, const char* name) {
-    auto* b = named<QToolButton>(parent, name);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);  // the field keeps the focus, as its exit check expects
-    b->setFixedSize(24, 22);
-    return b;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int width) {
-    auto* e = named<QLineEdit>(parent, name);
-    e->setFixedWidth(width);
-    return e;
-}
-
-QLabel* caption(QWidget* parent, const char* name) {
-    auto* l = named<QLabel>(parent, name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QFrame* panel(QWidget* parent, const char* name) {
-    auto* f = named<QFrame>(parent, name);
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
-
-// A code field, its lookup button and the description the code stands for.
-QHBoxLayout* codeRow(QLineEdit* code, QToolButton* lookup, QLabel* description) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(2);
-    row->addWidget(code);
-    row->addWidget(lookup);
-    row->addSpacing(4);
-    row->addWidget(description, 1);
-    return row;
-}
-
-}  // namespace
+using namespace editor::ui;
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildUi() {
     auto* root = new QVBoxLayout(ClientArea);

@@ -94,7 +94,7 @@ QString list() {
        case i.tipo_unidade_medida when 'U' then 'CX' else 'KG' end as unidade_medida,
        case i.situacao when 'A' then 'Ativo' when 'C' then 'Concluído' when 'P' then 'Pausa' end as descricao_situacao,
        date_trunc('day', coalesce(i.data_producao, i.data_etiqueta)) as data_producao_etiqueta,
-       p.codigo_produto, p.descricao as descricao_produto, p.codigo_material,
+       p.codigo_produto, p.descricao as descricao_produto, p.descricao as nome_produto, p.codigo_material,
        p.calcula_validade_sobre, p.forma_movimentacao, p.movimentacao_producao,
        p.permite_producao_encomenda, p.id_idioma_etiqueta,
        vl.produto_exportacao,
@@ -103,6 +103,11 @@ QString list() {
        pl.numero_lote, pl.descricao as descricao_lote,
        idi.descricao as descricao_idioma,
        ea.busca as busca_endereco, cam.descricao as descricao_camara,
+       cam.codigo_camara, ea.busca as codigo_endereco, ea.descricao as descricao_endereco,
+       ov.descricao as descricao_ordem_venda,
+       lp.descricao as descricao_layout, ls.descricao as descricao_layout_secundario,
+       li.descricao as descricao_layout_interna, lis.descricao as desc_layout_etq_interna_sec,
+       lr.descricao as descricao_layout_reprocesso, lpl.descricao as desc_layout_etq_pallet,
        ld.descricao as descricao_linha_destino, prd.descricao as descricao_processo_destino,
        cli.razao_social as razao_social_cliente,
        t.id_linha_producao, t.id_ordem_venda as id_ordem_venda_ordem
@@ -143,6 +148,12 @@ QString list() {
   left join tavix_pcp.processo pr on pr.id_processo = i.id_processo
   left join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = i.id_parametro_lote
   left join tavix_pcp.idioma idi on idi.id_idioma = i.id_idioma
+  left join tavix_ven.layout_exp lp on lp.id_layout_exp = i.id_layout_exp
+  left join tavix_ven.layout_exp ls on ls.id_layout_exp = i.id_layout_exp_secundario
+  left join tavix_ven.layout_exp li on li.id_layout_exp = i.id_layout_etq_interna
+  left join tavix_ven.layout_exp lis on lis.id_layout_exp = i.id_layout_etq_interna_sec
+  left join tavix_ven.layout_exp lr on lr.id_layout_exp = i.id_layout_exp_reprocesso
+  left join tavix_ven.layout_exp lpl on lpl.id_layout_exp = i.id_layout_etiqueta_pallet
   left join tavix_mat.endereco_almoxarifado ea on ea.id_endereco_almoxarifado = i.id_endereco_almoxarifado
   left join tavix_mat.camara cam on cam.id_camara = ea.id_camara
   left join tavix_pcp.linha_producao ld on ld.id_linha_producao = i.id_linha_producao_destino
