@@ -8,7 +8,9 @@
 // here.
 #include <QObject>
 #include <QVariant>
+#include <vector>
 
+#include "TechnicalSheetTree.h"
 #include "db/DataSet.h"
 
 class QCheckBox;
@@ -22,6 +24,10 @@ class QToolButton;
 class QTreeWidget;
 class QWidget;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
+class QTreeWidgetItem;
+namespace fw {
+class DataSource;
+}
 
 namespace itemdialog {
 
@@ -60,6 +66,29 @@ public:
     void enableTareCheck();
     // Show step 16 and after each product check: the technical-sheet tab and tree.
     void loadTechnicalSheet();
+
+    // --- the controls' own handlers ------------------------------------------------------------
+    void B_CamaraClick();
+    void B_EnderecoClick();
+    void DBEdit_CamaraExit();
+    void DBEdit_EnderecoExit();
+    void chkModificarTaraClick();
+    void ckbGeraConsumoAutomaticoOutraOPClick();
+    void cmbLinhaProducaoDestinoCloseUp();
+
+    // What each node of TreeList1 carries besides its five columns (column 0's data).
+    enum NodeRole {
+        NodeItemId = Qt::UserRole,  // id_ficha_tecnica_item
+        NodeLevel,
+        NodeComponentSheet,  // id_ficha_tecnica_componente
+        NodeType,            // tipo
+        NodeSheet,           // the sheet the row belongs to
+        NodeImage,           // 0 component, 1 group, 2 raw material
+    };
+    // The tree TreeList1 shows (empty while the tab is hidden).
+    const std::vector<SheetNode>& technicalSheetTree() const { return tree_; }
+    // The node added last.
+    QTreeWidgetItem* CurrentNode = nullptr;
 
     // --- controls ------------------------------------------------------------------------------------
     QGroupBox* GroupBox2 = nullptr;
@@ -102,7 +131,24 @@ public:
     db::DataSet Q_Unidade;
 
 private:
+    // The technical-sheet tree: the sheet's rows (create_menu) with the components'
+    // rows under them (GeraSubComponentes), one node per row (create_node).
+    void create_menu();
+    std::vector<SheetItemRow> GeraSubComponentes(double sheet, int level);
+    QTreeWidgetItem* create_node(QTreeWidgetItem* parent, const SheetItemRow& row);
+    void addNodes(QTreeWidgetItem* parent, const std::vector<SheetNode>& nodes);
+    void closeTechnicalSheet();
+    void tareClickRule();
+    void openProcessoDestino(const QVariant& line);
+    db::Connection* connection() const;
+    QVariant item(const char* name) const;
+    void set(const char* name, const QVariant& value);
+
     TF_ProgramacaoOrdemProducaoDetalheItem& dlg_;
+    fw::DataSource* dsFichaTecnica = nullptr;
+    fw::DataSource* dsProcesso = nullptr;
+    fw::DataSource* dsUnidade = nullptr;
+    std::vector<SheetNode> tree_;
 };
 
 }  // namespace itemdialog
