@@ -78,10 +78,16 @@ inline void paint(QWidget* w, FieldColour colour) {
     QPalette pal = w->palette();
     const QPalette base = w->style() ? w->style()->standardPalette() : QPalette();
     switch (colour) {
-        case FieldColour::Window: pal.setColor(QPalette::Base, base.color(QPalette::Base)); break;
-        case FieldColour::White: pal.setColor(QPalette::Base, Qt::white); break;
+        case FieldColour::Window:
+            pal.setColor(QPalette::Base, base.color(QPalette::Base));
+            break;
+        case FieldColour::White:
+            pal.setColor(QPalette::Base, Qt::white);
+            break;
         case FieldColour::Menu:
-        case FieldColour::BtnFace: pal.setColor(QPalette::Base, base.color(QPalette::Button)); break;
+        case FieldColour::BtnFace:
+            pal.setColor(QPalette::Base, base.color(QPalette::Button));
+            break;
     }
     w->setPalette(pal);
 }

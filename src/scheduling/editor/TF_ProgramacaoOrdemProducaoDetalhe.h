@@ -29,6 +29,7 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class TF_ProgramacaoOrdemProducao;
+class TF_ProgramacaoOrdemProducaoDetalheItem;
 namespace items {
 class OrderItems;
 class ItemsTab;
@@ -83,6 +84,9 @@ public:
     void b_pesquisarecepcaoClick();
     void chkTurnoClick(int turno);
     void CalculaPesos();
+    // Items tab: "Inclui Item" and "Altera Item".
+    void b_addItemClick();
+    void b_modificaItemClick();
 
     // The order's state when it was last posted (the screen copies it in).
     QString situacao_atual;
@@ -101,6 +105,9 @@ public:
     db::DataSet Q_ParametroMateriais;
     db::DataSet Q_Status;
     db::DataSet Q_TurnoProducao;
+
+    // The item dialog (a child window of the editor).
+    TF_ProgramacaoOrdemProducaoDetalheItem* F_ProgramacaoOrdemProducaoDetalheItem = nullptr;
 
     // Toolbar additions; their commands come with the ending, closing and release tabs.
     QToolButton* B_Fechar = nullptr;
@@ -178,6 +185,7 @@ private:
     void bindHeader();
     void setUpItemsTab();
     void applyItemsEditability(bool changing);
+    void checkSlaughterLots();
 
     // Show steps.
     void openOrderDataSets();

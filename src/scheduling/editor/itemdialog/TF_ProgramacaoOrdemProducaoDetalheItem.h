@@ -9,16 +9,21 @@
 // itemdialog::ItemStorage; both work on this dialog's controls and item through the
 // accessors below. The steps that show the dialog and check the product call into them.
 
+#include <QMap>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
+#include "SqlLiteral.h"
 #include "db/DataSet.h"
 #include "db/Params.h"
 #include "framework/forms/TF_DetailGrid5.h"
 
 class QCheckBox;
+class QFrame;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -92,7 +97,7 @@ public:
     QVariant parametro(const QString& name) const;
     QVariant linha(const QString& name) const;
     // The configuration value is 1.
-    static bool configOn(const char* column);
+    static bool configOn(host::SqlLiteral column);
 
     bool inserting() const;  // the item is being inserted
     bool changing() const;   // the item is being changed (edit, not insert)
@@ -182,10 +187,10 @@ public:
     QPlainTextEdit* DBMemo1 = nullptr;
 
     // "&Parâmetros Adicionais"
-    QLineEdit* DBEdit7 = nullptr;                // freezing days
-    QGroupBox* AdrockDBRadioGroup3 = nullptr;    // sex
-    QLineEdit* spnFatorRstDs = nullptr;          // deboning traceability factor
-    QGroupBox* GroupBox1 = nullptr;              // limits
+    QLineEdit* DBEdit7 = nullptr;              // freezing days
+    QGroupBox* AdrockDBRadioGroup3 = nullptr;  // sex
+    QLineEdit* spnFatorRstDs = nullptr;        // deboning traceability factor
+    QGroupBox* GroupBox1 = nullptr;            // limits
     QLineEdit* DBEdit9 = nullptr;
     QLineEdit* DBEdit10 = nullptr;
     QLineEdit* DBEdit14 = nullptr;
@@ -210,6 +215,9 @@ private:
     QVariant ordemVendaUnica();
     double filtroEmpresaOrdemVenda() const;
     void openLinha();
+    void exigeOrdemVendaExportacao();
+    // Enables what both entries enable and runs the base entry modally.
+    void showModal(void (TF_DetailGrid5::*entry)(db::DataSet*));
 
     TF_ProgramacaoOrdemProducaoDetalhe* editor_;
     QMap<QObject*, QPair<QPointer<QToolButton>, bool>> f3_;

@@ -157,7 +157,8 @@ void OrderItems::onNewRecord() {
         QStringLiteral(
             "select i.id_parametro_lote, i.id_idioma, i.id_layout_exp, i.sequencial_produto, i.id_processo,\n"
             "       i.id_layout_etq_interna, i.id_layout_exp_secundario, i.id_layout_etiqueta_pallet,\n"
-            "       p.codigo_produto, p.descricao as descricao_produto, p.fator_rastreabilidade_desossa,\n"
+            "       p.codigo_produto, p.descricao as descricao_produto, p.descricao as nome_produto,\n"
+            "       p.fator_rastreabilidade_desossa,\n"
             "       pl.numero_lote, pl.descricao as descricao_lote, idi.descricao as descricao_idioma,\n"
             "       pr.descricao as descricao_processo\n"
             "  from tavix_pcp.item_tabela_pcp i\n"
@@ -171,8 +172,8 @@ void OrderItems::onNewRecord() {
         {{QStringLiteral("ID"), orderId}});
     if (newest.rowCount() > 0) {
         for (const char* name : {"ID_PARAMETRO_LOTE", "ID_IDIOMA", "ID_LAYOUT_EXP", "SEQUENCIAL_PRODUTO", "ID_PROCESSO",
-                                 "CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "FATOR_RASTREABILIDADE_DESOSSA", "NUMERO_LOTE",
-                                 "DESCRICAO_LOTE", "DESCRICAO_IDIOMA", "DESCRICAO_PROCESSO"})
+                                 "CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "NOME_PRODUTO", "FATOR_RASTREABILIDADE_DESOSSA",
+                                 "NUMERO_LOTE", "DESCRICAO_LOTE", "DESCRICAO_IDIOMA", "DESCRICAO_PROCESSO"})
             set(name, newest.value(0, QLatin1String(name)));
         for (const char* layout : {"ID_LAYOUT_ETQ_INTERNA", "ID_LAYOUT_EXP_SECUNDARIO", "ID_LAYOUT_ETIQUETA_PALLET"})
             if (toNumber(newest.value(0, QLatin1String(layout))) > 0)
@@ -182,19 +183,27 @@ void OrderItems::onNewRecord() {
     // the raw material comes with its own tab, so the plant's stands here.
     const QVariant sif = lineValue(QStringLiteral("sif"));
     if (!db::isNullValue(sif)) set("SIF", sif);
-    if (!db::isNullValue(item(QStringLiteral("SEQUENCIAL_PRODUTO")))) {
-        const QVariant top = conn_->scalar(
-            QStringLiteral("select max(prioridade_producao) from tavix_pcp.item_tabela_pcp\n"
-                           " where id_tabela_pcp = :ID and sequencial_produto = :PRODUTO"),
-            {{QStringLiteral("ID"), orderId}, {QStringLiteral("PRODUTO"), item(QStringLiteral("SEQUENCIAL_PRODUTO"))}});
-        set("PRIORIDADE_PRODUCAO", toNumber(top) + 1);
-    }
+    if (!db::isNullValue(item(QStringLiteral("SEQUENCIAL_PRODUTO"))))
+        set("PRIORIDADE_PRODUCAO", geraPrioridadeProducao(orderId, item(QStringLiteral("ID_ITEM_TABELA_PCP")),
+                                                          item(QStringLiteral("SEQUENCIAL_PRODUTO"))));
     if (toNumber(lineValue(QStringLiteral("data_producao_igual_program"))) == 1)
         set("DATA_PRODUCAO", orderValue(QStringLiteral("DATA_PROGRAMACAO")));
     for (int t = 1; t <= 4; ++t) {
         const QString name = QStringLiteral("TURNO%1").arg(t);
         Q_ItemTabelaPCP.findField(name)->setValue(toNumber(orderValue(name)) == 1 ? 1 : 0);
     }
+}
+
+double OrderItems::geraPrioridadeProducao(const QVariant& idTabelaPcp, const QVariant& idItemTabelaPcp,
+                                          const QVariant& sequencialProduto) const {
+    const QVariant top =
+        conn_->scalar(QStringLiteral("select max(prioridade_producao) from tavix_pcp.item_tabela_pcp\n"
+                                     " where id_tabela_pcp = :ID and sequencial_produto = :PRODUTO\n"
+                                     "   and id_item_tabela_pcp <> :ITEM"),
+                      {{QStringLiteral("ID"), idTabelaPcp},
+                       {QStringLiteral("PRODUTO"), sequencialProduto},
+                       {QStringLiteral("ITEM"), db::isNullValue(idItemTabelaPcp) ? QVariant(0) : idItemTabelaPcp}});
+    return toNumber(top) + 1;
 }
 
 void OrderItems::beforeEdit() {

@@ -61,6 +61,11 @@ public:
     // The scheduling screen's on-line stock switch.
     bool estoqueOnLine = false;
 
+    // The production priority of an item of a product: after the order's other items of the
+    // same product (the highest priority plus one), or 1.
+    double geraPrioridadeProducao(const QVariant& idTabelaPcp, const QVariant& idItemTabelaPcp,
+                                  const QVariant& sequencialProduto) const;
+
     // Recomputes "Programado" and "A Programar" of the current item.
     void AtualizaValoresItem();
 
