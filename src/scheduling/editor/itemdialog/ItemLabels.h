@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include "db/DataSet.h"
+#include "db/Params.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +25,9 @@ class QSpinBox;
 class QToolButton;
 class QWidget;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
+namespace db {
+class Connection;
+}
 
 namespace itemdialog {
 
@@ -132,7 +136,52 @@ public:
     db::DataSet Q_DataAbateLote;
     db::DataSet Q_Rastreabilidade;
 
+    // The six layout fields, in the order of the tab.
+    enum class Layout { BoxEnd, BoxEndSecondary, Internal, InternalSecondary, Reprocessing, Pallet };
+
 private:
+    struct LayoutField {
+        QLineEdit* edit;
+        QToolButton* button;
+        QLabel* description;
+        const char* idColumn;
+        const char* descriptionColumn;
+    };
+    LayoutField layoutField(Layout which) const;
+
+    db::Connection* connection() const;
+    QVariant item(const char* name) const;
+    QString itemText(const char* name) const;
+    void set(const char* name, const QVariant& value);
+    // Puts the editor's item into edit when it is only browsing.
+    void editItem();
+    void openQuery(db::DataSet& query, const db::Params& params);
+
+    // Handlers of the controls.
+    void b_idiomaClick();
+    void DBEdit2Exit();
+    void layoutClick(Layout which);
+    void layoutExit(Layout which);
+    void labelDateExit();
+    void spnDiasValidadeExit();
+    void cbIMPRIME_RASTREABILIDADEClick();
+    void DBCheckDataAbateProducaoClick();
+    void DBchkEtiquetaPalletClick();
+    void cxDBRdUnidadePalletClick();
+
+    // Rules they share.
+    QVariant baseDate() const;
+    // Shows or hides the days and the validity date by the base date and the days.
+    void showValidity();
+    void showValidityDate();
+    // Slaughter date of the order's raw materials: re-reads them and, with traceability
+    // printed, takes their first date (steps 1 and 3).
+    void takeSlaughterDate();
+    void traceabilityCode();
+    void setLayoutEditable(Layout which, bool editable);
+    void palletGroupEditable(bool editable);
+    void palletSize(bool force);
+
     TF_ProgramacaoOrdemProducaoDetalheItem& dlg_;
 };
 
