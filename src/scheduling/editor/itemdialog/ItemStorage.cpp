@@ -135,23 +135,23 @@ void ItemStorage::DBEdit_CamaraExit() {
         return;
     }
     set("DESCRICAO_CAMARA", r.value(0, QStringLiteral("descricao")));
-    if (text(r.value(0, QStringLiteral("descricao"))).isEmpty()) {
-        fw::Messages::error(tr("Código de Câmara não cadastrado no sistema!"), {}, &dlg_);
-        TF_ProgramacaoOrdemProducaoDetalheItem::focus(DBEdit_Camara);
-        return;
-    }
     // The item stores the address only: an address of another room would bring the old
     // room back on the next reading, so it goes with the room it belongs to.
     const QVariant address = item("ID_ENDERECO_ALMOXARIFADO");
-    if (!db::isNullValue(address) && db::isNullValue(connection()->scalar(
-                                         QStringLiteral("select 1 from tavix_mat.endereco_almoxarifado e\n"
-                                                        "  join tavix_mat.camara c on c.id_camara = e.id_camara\n"
-                                                        " where e.id_endereco_almoxarifado = cast(:ID as numeric)\n"
-                                                        "   and c.codigo_camara = cast(:CODIGO_CAMARA as varchar)"),
-                                         {{QStringLiteral("ID"), address}, {QStringLiteral("CODIGO_CAMARA"), code}}))) {
+    if (!db::isNullValue(address) &&
+        db::isNullValue(connection()->scalar(
+            QStringLiteral("select 1 from tavix_mat.endereco_almoxarifado e\n"
+                           "  join tavix_mat.camara c on c.id_camara = e.id_camara\n"
+                           " where e.id_endereco_almoxarifado = cast(:ID as numeric)\n"
+                           "   and c.codigo_camara = cast(:CODIGO_CAMARA as varchar)"),
+            {{QStringLiteral("ID"), address}, {QStringLiteral("CODIGO_CAMARA"), code}}))) {
         set("ID_ENDERECO_ALMOXARIFADO", QVariant());
         set("CODIGO_ENDERECO", QVariant());
         set("DESCRICAO_ENDERECO", QVariant());
+    }
+    if (text(r.value(0, QStringLiteral("descricao"))).isEmpty()) {
+        fw::Messages::error(tr("Código de Câmara não cadastrado no sistema!"), {}, &dlg_);
+        TF_ProgramacaoOrdemProducaoDetalheItem::focus(DBEdit_Camara);
     }
 }
 
