@@ -138,13 +138,12 @@ void ItemStorage::DBEdit_CamaraExit() {
     // The item stores the address only: an address of another room would bring the old
     // room back on the next reading, so it goes with the room it belongs to.
     const QVariant address = item("ID_ENDERECO_ALMOXARIFADO");
-    if (!db::isNullValue(address) &&
-        db::isNullValue(connection()->scalar(
-            QStringLiteral("select 1 from tavix_mat.endereco_almoxarifado e\n"
-                           "  join tavix_mat.camara c on c.id_camara = e.id_camara\n"
-                           " where e.id_endereco_almoxarifado = cast(:ID as numeric)\n"
-                           "   and c.codigo_camara = cast(:CODIGO_CAMARA as varchar)"),
-            {{QStringLiteral("ID"), address}, {QStringLiteral("CODIGO_CAMARA"), code}}))) {
+    if (!db::isNullValue(address) && db::isNullValue(connection()->scalar(
+                                         QStringLiteral("select 1 from tavix_mat.endereco_almoxarifado e\n"
+                                                        "  join tavix_mat.camara c on c.id_camara = e.id_camara\n"
+                                                        " where e.id_endereco_almoxarifado = cast(:ID as numeric)\n"
+                                                        "   and c.codigo_camara = cast(:CODIGO_CAMARA as varchar)"),
+                                         {{QStringLiteral("ID"), address}, {QStringLiteral("CODIGO_CAMARA"), code}}))) {
         set("ID_ENDERECO_ALMOXARIFADO", QVariant());
         set("CODIGO_ENDERECO", QVariant());
         set("DESCRICAO_ENDERECO", QVariant());
