@@ -7,11 +7,15 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "Module.h"
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
 #include "WorkstationClock.h"
+#include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "editor/itemdialog/TF_ProgramacaoOrdemProducaoDetalheItem.h"
+#include "editor/items/OrderItems.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 #include "framework/core/Screenshots.h"
@@ -50,13 +54,54 @@ void savePages(TF_ProgramacaoOrdemProducao* screen) {
     }
 }
 
+// Every tab of a window, one picture each (<objectName>-<tab page>.png).
+void saveTabs(QWidget* window, QTabWidget* tabs) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i)) continue;
+        tabs->setCurrentIndex(i);
+        window->grab().save(fw::screenshotDir() + QLatin1Char('/') + window->objectName() + QLatin1Char('-') +
+                            tabs->widget(i)->objectName() + QStringLiteral(".png"));
+    }
+}
+
+// The first programmed order in its editor and its first item in the item dialog, as a
+// planner who double-clicks them sees them; each window is left again with "Sair".
+void saveOrderEditor(TF_ProgramacaoOrdemProducao* screen) {
+    TF_ProgramacaoOrdemProducaoDetalhe* editor = screen->F_ProgramacaoOrdemProducaoDetalhe;
+    if (!editor || !screen->TabProgramada) return;
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    screen->B_LocalizaClick();
+    if (!screen->MainTable.isActive() || screen->MainTable.isEmpty()) return;
+    screen->MainTable.first();
+    QTimer::singleShot(0, editor, [editor] {
+        fw::guarded([editor] {
+            fw::saveScreenshot(editor);
+            items::OrderItems* items = editor->itemsOfOrder();
+            TF_ProgramacaoOrdemProducaoDetalheItem* dialog = editor->F_ProgramacaoOrdemProducaoDetalheItem;
+            if (items && dialog && items->Q_ItemTabelaPCP.isActive() && !items->Q_ItemTabelaPCP.isEmpty()) {
+                items->Q_ItemTabelaPCP.first();
+                QTimer::singleShot(0, dialog, [dialog] {
+                    saveTabs(dialog, dialog->PgControlDetalhes);
+                    dialog->B_Sair->click();
+                });
+                dialog->alteraItem();
+            }
+        });
+        editor->B_Sair->click();
+    });
+    screen->B_AlteraClick();
+}
+
 void closeAfterScreenshot(QWidget* window) {
     if (fw::screenshotDir().isEmpty()) return;
     QPointer<QWidget> w(window);
     QTimer::singleShot(0, window, [w] {
         if (!w) return;
         fw::saveScreenshot(w);
-        if (auto* screen = qobject_cast<TF_ProgramacaoOrdemProducao*>(w.data())) savePages(screen);
+        if (auto* screen = qobject_cast<TF_ProgramacaoOrdemProducao*>(w.data())) {
+            savePages(screen);
+            fw::guarded([screen] { saveOrderEditor(screen); });
+        }
         w->close();
     });
 }

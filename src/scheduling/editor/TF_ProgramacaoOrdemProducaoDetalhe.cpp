@@ -24,6 +24,7 @@
 #include "U_TAVIX.h"
 #include "UiHelpers.h"
 #include "db/Connection.h"
+#include "editor/itemdialog/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "editor/items/ItemsTab.h"
 #include "editor/items/OrderItems.h"
 #include "framework/core/Guard.h"

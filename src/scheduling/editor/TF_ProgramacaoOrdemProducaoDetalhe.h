@@ -106,7 +106,7 @@ public:
     db::DataSet Q_Status;
     db::DataSet Q_TurnoProducao;
 
-    // The item dialog (a child window of the editor).
+    // The item dialog (a child window of the editor, owned by itemDialog_).
     TF_ProgramacaoOrdemProducaoDetalheItem* F_ProgramacaoOrdemProducaoDetalheItem = nullptr;
 
     // Toolbar additions; their commands come with the ending, closing and release tabs.
@@ -217,6 +217,8 @@ private:
     // The tab works on the items, so it goes first (members are destroyed in reverse).
     std::unique_ptr<items::OrderItems> items_;
     std::unique_ptr<items::ItemsTab> itemsTab_;
+    // Edits the items, so it goes before them.
+    std::unique_ptr<TF_ProgramacaoOrdemProducaoDetalheItem> itemDialog_;
     editor::OrderPermissions permissions_;
     editor::TabLayout layout_;
     bool applyingLayout_ = false;

@@ -26,7 +26,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpItemsTab() {
     itemsTab_ = std::make_unique<items::ItemsTab>(*items_, page);
     page->layout()->addWidget(itemsTab_.get());
     // One item dialog serves every item of every order the editor shows.
-    F_ProgramacaoOrdemProducaoDetalheItem = new TF_ProgramacaoOrdemProducaoDetalheItem(this);
+    itemDialog_ = std::make_unique<TF_ProgramacaoOrdemProducaoDetalheItem>(this);
+    F_ProgramacaoOrdemProducaoDetalheItem = itemDialog_.get();
     items_->focusControl = [this](const QString& name) {
         if (auto* w = F_ProgramacaoOrdemProducaoDetalheItem->findChild<QWidget*>(name))
             TF_ProgramacaoOrdemProducaoDetalheItem::focus(w);

@@ -80,7 +80,11 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(
     resize(760, 600);
 }
 
-TF_ProgramacaoOrdemProducaoDetalheItem::~TF_ProgramacaoOrdemProducaoDetalheItem() = default;
+// The controls go after the parts and the item they check, and a focused control that goes
+// runs its exit check: the checks are taken back first.
+TF_ProgramacaoOrdemProducaoDetalheItem::~TF_ProgramacaoOrdemProducaoDetalheItem() {
+    for (fw::FieldBinder* b : findChildren<fw::FieldBinder*>()) b->setOnExit({});
+}
 
 // --- what the parts read --------------------------------------------------------------------
 
@@ -410,7 +414,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow() {
     const bool released = toNumber(orderValue(QStringLiteral("liberado"))) != 0;
     DBRadioSituacao->setEnabled(!released);
     DBEdit12->setEnabled(!released);
-    DBEdit12->setReadOnly(released);
+    if (released) DBEdit12->setReadOnly(true);
     labels->DBchkEtiquetaPallet->setEnabled(!released);
     // 25.
     if (!itemText(QStringLiteral("CODIGO_PRODUTO")).trimmed().isEmpty()) {
