@@ -59,6 +59,8 @@ void saveTabs(QWidget* window, QTabWidget* tabs) {
     for (int i = 0; i < tabs->count(); ++i) {
         if (!tabs->isTabVisible(i)) continue;
         tabs->setCurrentIndex(i);
+        // The rules of the show hid and showed panels; the layout follows before the picture.
+        QCoreApplication::processEvents();
         window->grab().save(fw::screenshotDir() + QLatin1Char('/') + window->objectName() + QLatin1Char('-') +
                             tabs->widget(i)->objectName() + QStringLiteral(".png"));
     }

@@ -77,7 +77,7 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(
     storage->bind();
     FirstTabField = DBEdit4;
     retranslateUi();
-    resize(760, 600);
+    resize(sizeHint().expandedTo(QSize(900, 720)));
 }
 
 // The controls go after the parts and the item they check, and a focused control that goes
