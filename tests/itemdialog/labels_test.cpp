@@ -95,11 +95,13 @@ protected:
         });
     }
     void onNewItem(const Act& act) {
+        listProgrammed();
         selectOrder(kOrder);
         labels([this](const Act& a) { newItem(a); }, act);
     }
     void onItem(double id, const Act& act) {
-        // The screen lists its orders again after the editor closes.
+        // The order as it is now (the tests change it between two sessions).
+        listProgrammed();
         selectOrder(kOrder);
         labels([this, id](const Act& a) { changeItem(id, a); }, act);
     }
@@ -315,6 +317,121 @@ TEST_F(LabelsTest, InProductRegistryModeALayoutEqualToTheProductsIsLocked) {
         EXPECT_EQ(l.DBText8->text(), "Testeira Exportação Bilíngue 100x150");
         EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
     });
+}
+
+TEST_F(LabelsTest, ASalesOrderBringsItsLayoutsAndLocksThem) {
+    // Sales order 4 (open, company 1) sells product 79 (10252), whose own internal layout is 4.
+    Restore restore([] {
+        exec(
+            "update tavix_ven.ordem_venda_item set layout_testeira = 3, layout_interna = 4 "
+            "where id_ordem_venda = 4 and sequencial_produto = 79");
+    });
+    struct Case {
+        const char* testeira;
+        const char* interna;
+        QString message;
+        QString boxEnd, boxEndText;
+        QString internal;
+    } cases[] = {
+        {"7", "1", QString(), QStringLiteral("7"), QStringLiteral("Etiqueta de Identificação - Campo Grande"),
+         QStringLiteral("1")},
+        {"null", "null", QString(), QString(), QString(), QStringLiteral("4")},
+        {"8", "1", QStringLiteral("O Layout (8) encontra-se inativo! Por favor, verifique! "), QString(), QString(),
+         QString()},
+    };
+    double id = kItem;
+    for (const Case& c : cases) {
+        exec(std::string("update tavix_ven.ordem_venda_item set layout_testeira = ") + c.testeira +
+             ", layout_interna = " + c.interna + " where id_ordem_venda = 4 and sequencial_produto = 79");
+        storedItem(++id);
+        exec("update tavix_pcp.item_tabela_pcp set sequencial_produto = 79 where id_item_tabela_pcp = " +
+             std::to_string(static_cast<long long>(id)));
+        onItem(id, [&](Dialog& d) {
+            ItemLabels& l = *d.labels;
+            const std::string name = std::string(c.testeira) + "/" + c.interna;
+            ASSERT_TRUE(l.DBEdit3->isEnabled()) << name << ": no sales order yet";
+            ASSERT_TRUE(l.edtLayoutEtiquetaInterna->isEnabled()) << name;
+            messages->shown.clear();
+            enter(d, d.DBEdit17, QStringLiteral("4"));
+            EXPECT_EQ(texts(*messages), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << name;
+            EXPECT_EQ(field(d, "ID_LAYOUT_EXP"), c.boxEnd) << name;
+            EXPECT_EQ(l.DBText3->text(), c.boxEndText) << name;
+            if (!c.message.isEmpty()) return;
+            // A sales order with a box-end layout decides it; one without leaves it to the planner.
+            for (QWidget* w :
+                 {static_cast<QWidget*>(l.DBEdit3), static_cast<QWidget*>(l.b_layoutP),
+                  static_cast<QWidget*>(l.lbLayoutProducao), static_cast<QWidget*>(l.edtLayoutEtiquetaSecundaria),
+                  static_cast<QWidget*>(l.btnLayoutEtiquetaSecundaria),
+                  static_cast<QWidget*>(l.lbLayoutEtiquetaSecundaria)})
+                EXPECT_EQ(w->isEnabled(), c.boxEnd.isEmpty()) << name << ": " << w->objectName().toStdString();
+            // The internal layout is the sales order's, else the product's; either way locked.
+            EXPECT_EQ(field(d, "ID_LAYOUT_ETQ_INTERNA"), c.internal) << name;
+            EXPECT_FALSE(l.DBText7->text().isEmpty()) << name;
+            EXPECT_FALSE(l.edtLayoutEtiquetaInterna->isEnabled()) << name;
+            EXPECT_FALSE(l.btnLayoutEtiquetaInterna->isEnabled()) << name;
+        });
+    }
+}
+
+TEST_F(LabelsTest, AnInactiveLayoutOfTheProductsMaterialStopsTheProductCheck) {
+    exec("update tavix_mat.material set id_layout_exp = 8 where codigo_material = 10001");
+    Restore restore([] { exec("update tavix_mat.material set id_layout_exp = null where codigo_material = 10001"); });
+    onNewItem([&](Dialog& d) {
+        enter(d, d.DBEdit4, QStringLiteral("10011"));
+        EXPECT_EQ(texts(*messages), QStringList{"O Layout (8) encontra-se inativo! Por favor, verifique! "});
+        EXPECT_EQ(messages->shown.front().icon, fw::Icon::Error);
+        EXPECT_TRUE(field(d, "ID_LAYOUT_EXP").isEmpty()) << "the product's label defaults were not applied";
+        EXPECT_TRUE(field(d, "ID_LAYOUT_ETQ_INTERNA").isEmpty());
+    });
+}
+
+TEST_F(LabelsTest, ThePanelsShownFollowTheCompanyTheOrderAndItsRawMaterials) {
+    Restore restore([] {
+        exec("update tavix_pcp.parametros set informar_layout_reprocesso = 1 where codigo_empresa = 1");
+        exec("update tavix.config_tavix set permite_data_abate_impres_etq = 1");
+    });
+    struct Case {
+        const char* name;
+        int reprocessLayout;  // the company's informar_layout_reprocesso
+        const char* operacao;
+        int printSlaughterDate;  // configuration PERMITE_DATA_ABATE_IMPRES_ETQ
+        const char* sif;         // SIF of the order's raw material
+        bool reprocessPanel, slaughterPrintPanel, slaughterDateLocked, traceabilityLocked;
+    } cases[] = {
+        {"production", 1, "P", 1, "null", true, false, false, false},
+        {"no reprocessing layout", 0, "P", 1, "null", false, false, false, false},
+        {"reprocessing", 1, "R", 1, "null", true, true, true, false},
+        {"reprocessing, not configured", 1, "R", 0, "null", true, false, false, false},
+        {"raw material with SIF", 1, "P", 1, "4267", true, false, false, true},
+    };
+    double id = kItem;
+    for (const Case& c : cases) {
+        exec("update tavix_pcp.parametros set informar_layout_reprocesso = " + std::to_string(c.reprocessLayout) +
+             " where codigo_empresa = 1");
+        exec("update tavix.config_tavix set permite_data_abate_impres_etq = " + std::to_string(c.printSlaughterDate));
+        exec(std::string("update tavix_pcp.tabela_pcp set operacao = '") + c.operacao +
+             "' where id_tabela_pcp = 880101");
+        exec("delete from tavix_pcp.ordem_producao where id_tabela_pcp = 880101");
+        rawMaterial(1, "null");
+        exec(std::string("update tavix_pcp.ordem_producao set sif = ") + c.sif + " where id_tabela_pcp = 880101");
+        storedItem(++id, ", id_layout_exp_reprocesso, imprimir_data_abate_reprocesso", ", 6, 1");
+        onItem(id, [&](Dialog& d) {
+            ItemLabels& l = *d.labels;
+            EXPECT_EQ(!l.pnlEtiquetaReprocesso->isHidden(), c.reprocessPanel) << c.name;
+            EXPECT_EQ(field(d, "ID_LAYOUT_EXP_REPROCESSO"), c.reprocessPanel ? "6" : "") << c.name;
+            EXPECT_EQ(!l.PnlImprimeDataAbate->isHidden(), c.slaughterPrintPanel) << c.name;
+            // The slaughter date printed at the output of a reprocessing order is not typed here.
+            EXPECT_EQ(l.pnlDataAbate->isEnabled(), !c.slaughterDateLocked) << c.name;
+            EXPECT_EQ(l.cbIMPRIME_RASTREABILIDADE->isEnabled(), !c.traceabilityLocked) << c.name;
+            EXPECT_EQ(d.DBEdit20->isEnabled(), !c.traceabilityLocked) << c.name;
+            if (c.slaughterPrintPanel) {
+                l.DBCheckDataAbateProducao->click();
+                EXPECT_TRUE(l.pnlDataAbate->isEnabled()) << c.name << ": unchecked";
+                l.DBCheckDataAbateProducao->click();
+                EXPECT_FALSE(l.pnlDataAbate->isEnabled()) << c.name << ": checked again";
+            }
+        });
+    }
 }
 
 // --- shelf life -------------------------------------------------------------------------------------

@@ -546,7 +546,15 @@ void ItemLabels::showSlaughterPrintPanel() {
     const bool visible = TF_ProgramacaoOrdemProducaoDetalheItem::configOn("PERMITE_DATA_ABATE_IMPRES_ETQ") &&
                          dlg_.orderValue(QStringLiteral("OPERACAO")).toString() == QLatin1String("R");
     PnlImprimeDataAbate->setVisible(visible);
-    if (visible) DBCheckDataAbateProducaoClick();
+    if (visible) {
+        DBCheckDataAbateProducaoClick();
+    } else {
+        // The dialog is reused: a lock left by an earlier item of a reprocessing order goes
+        // with the option that set it.
+        pnlDataAbate->setEnabled(true);
+        paint(AdrockDBDateTimeEdit4, FieldColour::Window);
+        paint(DBEdit18, FieldColour::Window);
+    }
 }
 
 void ItemLabels::DBCheckDataAbateProducaoClick() {
