@@ -157,6 +157,10 @@ void ItemStorage::buildTechnicalSheetTab(QWidget* tab) {
     TreeList1->setColumnCount(5);
     TreeList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeList1->setUniformRowHeights(true);
+    // The description takes the room the numbers, unit and colour leave.
+    TreeList1->header()->setStretchLastSection(false);
+    TreeList1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 5; ++c) TreeList1->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     (new QVBoxLayout(tabItens))->addWidget(TreeList1);
 
     DBGrid3 = readOnlyGrid(tabProcessos, "DBGrid3");
