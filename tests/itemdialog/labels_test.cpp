@@ -284,6 +284,34 @@ TEST_F(LabelsTest, ANewProductBringsItsLabelDefaultsAndLocksTheLayoutsItSets) {
     });
 }
 
+TEST_F(LabelsTest, ALayoutLockedForOneItemIsFreeForTheNext) {
+    // The editor reuses its dialog: product 1 locks its pallet layout on a new item, and the
+    // stored item shown next (no pallet layout) may type one.
+    storedItem(kItem);
+    // Not product 1: the new item starts with the product of the order's newest item.
+    exec("update tavix_pcp.item_tabela_pcp set sequencial_produto = 79 where id_item_tabela_pcp = 88010201");
+    listProgrammed();
+    selectOrder(kOrder);
+    inEditor([&] {
+        inNewItem([&](Dialog& d) {
+            QApplication::setActiveWindow(&d);
+            enter(d, d.DBEdit4, QStringLiteral("10011"));
+            EXPECT_FALSE(d.labels->edtLayoutEtiquetaPallet->isEnabled());
+            messages->answers = {fw::Answer::No};
+            d.B_Sair->click();
+        });
+        inItem(kItem, [&](Dialog& d) {
+            ItemLabels& l = *d.labels;
+            EXPECT_TRUE(field(d, "ID_LAYOUT_ETIQUETA_PALLET").isEmpty());
+            EXPECT_TRUE(l.edtLayoutEtiquetaPallet->isEnabled());
+            EXPECT_TRUE(l.btnLayoutEtiquetaPallet->isEnabled());
+            EXPECT_TRUE(l.EdtLayoutEtiquetaInternaSecundaria->isEnabled());
+            messages->answers = {fw::Answer::No};
+            d.B_Sair->click();
+        });
+    });
+}
+
 TEST_F(LabelsTest, InProductRegistryModeALayoutEqualToTheProductsIsLocked) {
     exec("update tavix.config_tavix set ativa_cad_produto_suprimento = 1");
     Restore restore([] { exec("update tavix.config_tavix set ativa_cad_produto_suprimento = 0"); });

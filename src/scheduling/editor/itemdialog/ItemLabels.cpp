@@ -448,6 +448,16 @@ void ItemLabels::showValidity() {
 }
 
 void ItemLabels::showShelfLife() {
+    // The first label step of every showing. The dialog is reused from item to item: the
+    // language and layout fields start free, and the rules of this showing lock what they must
+    // (a layout locked by the previous item's product stayed locked for the next item).
+    enable(DBEdit2, true);
+    b_idioma->setEnabled(true);
+    for (Layout which : {Layout::BoxEnd, Layout::BoxEndSecondary, Layout::Internal, Layout::InternalSecondary,
+                         Layout::Reprocessing, Layout::Pallet})
+        setLayoutEditable(which, true);
+    enableBoxEndControls(true);
+
     const bool typed = isOne(dlg_.linha(QStringLiteral("PERMITE_INFORMAR_DIAS_VALIDADE")));
     if (typed) editItem();
     spnDiasValidade->setEnabled(typed);
