@@ -1796,4 +1796,119 @@ Reading</translation>
         <translation>% Deboning</translation>
     </message>
 </context>
+<context>
+    <name>itemdialog::ItemLabels</name>
+    <message>
+        <source>Data  Etiqueta</source>
+        <translation>Label  Date</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Imprime Validade</source>
+        <translation>Print Expiry</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Shelf-Life Days</translation>
+    </message>
+    <message>
+        <source>Data de Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <source>Imprime data abate na saída da produção para ordens de reprocesso</source>
+        <translation>Print slaughter date at production output for reprocessing orders</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Imprime Rastreabilidade</source>
+        <translation>Print Traceability</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Layout Testeira Padrão</source>
+        <translation>Standard Box-End Layout</translation>
+    </message>
+    <message>
+        <source>Layout Testeira Secundário</source>
+        <translation>Secondary Box-End Layout</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Interna</source>
+        <translation>Internal Label Layout</translation>
+    </message>
+    <message>
+        <source>Layout Etiq. Interna Secundária</source>
+        <translation>Secondary Internal Label Layout</translation>
+    </message>
+    <message>
+        <source>Layout Reprocesso</source>
+        <translation>Reprocessing Layout</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Pallet</source>
+        <translation>Pallet Label Layout</translation>
+    </message>
+    <message>
+        <source>Gerar etiqueta Pallet</source>
+        <translation>Generate pallet label</translation>
+    </message>
+    <message>
+        <source>A cada</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>Caixas Produzidas</source>
+        <translation>Boxes Produced</translation>
+    </message>
+    <message>
+        <source>Quilos Produzidos</source>
+        <translation>Kilos Produced</translation>
+    </message>
+    <message>
+        <source>Gerar Pallet distinto nos casos de produção simultânea</source>
+        <translation>Generate a separate pallet for simultaneous production</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>The product must be entered!</translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para este Produto! Verifique o Cadastro de Produtos.</source>
+        <translation>Language not registered for this product! Check the product registry.</translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (</source>
+        <translation>Pallet label layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Layout de etiqueta Inválido!</source>
+        <translation>Invalid label layout!</translation>
+    </message>
+    <message>
+        <source>Deseja atualizar o campo Rastreabilidade?</source>
+        <translation>Update the Traceability field?</translation>
+    </message>
+</context>
 </TS>

@@ -1796,4 +1796,119 @@ Lectura</translation>
         <translation>% Deshuese</translation>
     </message>
 </context>
+<context>
+    <name>itemdialog::ItemLabels</name>
+    <message>
+        <source>Data  Etiqueta</source>
+        <translation>Fecha  Etiqueta</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Imprime Validade</source>
+        <translation>Imprime Validez</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Días Validez</translation>
+    </message>
+    <message>
+        <source>Data de Validade</source>
+        <translation>Fecha de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Imprime data abate na saída da produção para ordens de reprocesso</source>
+        <translation>Imprime fecha de faena en la salida de producción para órdenes de reproceso</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Imprime Rastreabilidade</source>
+        <translation>Imprime Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Layout Testeira Padrão</source>
+        <translation>Diseño Etiqueta Frontal Estándar</translation>
+    </message>
+    <message>
+        <source>Layout Testeira Secundário</source>
+        <translation>Diseño Etiqueta Frontal Secundario</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Interna</source>
+        <translation>Diseño Etiqueta Interna</translation>
+    </message>
+    <message>
+        <source>Layout Etiq. Interna Secundária</source>
+        <translation>Diseño Etiq. Interna Secundaria</translation>
+    </message>
+    <message>
+        <source>Layout Reprocesso</source>
+        <translation>Diseño Reproceso</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Pallet</source>
+        <translation>Diseño Etiqueta Pallet</translation>
+    </message>
+    <message>
+        <source>Gerar etiqueta Pallet</source>
+        <translation>Generar etiqueta Pallet</translation>
+    </message>
+    <message>
+        <source>A cada</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>Caixas Produzidas</source>
+        <translation>Cajas Producidas</translation>
+    </message>
+    <message>
+        <source>Quilos Produzidos</source>
+        <translation>Kilos Producidos</translation>
+    </message>
+    <message>
+        <source>Gerar Pallet distinto nos casos de produção simultânea</source>
+        <translation>Generar Pallet distinto en casos de producción simultánea</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>¡Es Necesario Informar el Producto!</translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para este Produto! Verifique o Cadastro de Produtos.</source>
+        <translation>¡Idioma no registrado para este Producto! Verifique el Registro de Productos.</translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>¡El Diseño (</translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (</source>
+        <translation>¡El Diseño Etiqueta Pallet (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo! Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Layout de etiqueta Inválido!</source>
+        <translation>¡Diseño de etiqueta Inválido!</translation>
+    </message>
+    <message>
+        <source>Deseja atualizar o campo Rastreabilidade?</source>
+        <translation>¿Desea actualizar el campo Trazabilidad?</translation>
+    </message>
+</context>
 </TS>
