@@ -560,8 +560,8 @@ TEST_F(StorageTest, TheDestinationLinesAreTheUsersOtherActiveLines) {
 
 // Sheet 9001 of product 1: components of sheet 9002 (which uses 9003, which names 9001
 // again), of 9001 itself, of the empty sheet 9004 and of 9005, whose only row hangs under
-// a row of 9002; a group with a raw material under it, a raw material, and a row hung
-// under a row of another sheet.
+// a row of 9002; a group with a raw material under it, a raw material, a row hung under a
+// row of another sheet, and two rows that are each other's parent.
 TEST_F(StorageTest, TheTechnicalSheetTreeEndsOnSheetsThatReferToThemselves) {
     exec("delete from tavix_pcp.ficha_tecnica_processo where id_ficha_tecnica between 9001 and 9005");
     exec("delete from tavix_pcp.ficha_tecnica_unidade where id_ficha_tecnica between 9001 and 9005");
@@ -593,7 +593,13 @@ TEST_F(StorageTest, TheTechnicalSheetTreeEndsOnSheetsThatReferToThemselves) {
         "(900105, 9001, null, null, 9001, 'C', null, 1, 'KG', null), "
         "(900106, 9001, null, null, 9004, 'C', null, 1, 'KG', null), "
         "(900107, 9001, 900201, 20014, null, 'M', null, 1, 'KG', null), "
-        "(900108, 9001, null, null, 9005, 'C', null, 1, 'KG', null)");
+        "(900108, 9001, null, null, 9005, 'C', null, 1, 'KG', null), "
+        "(900109, 9001, null, null, null, 'G', 'Laço A', 1, 'KG', null), "
+        "(900110, 9001, 900109, null, null, 'G', 'Laço B', 1, 'KG', null)");
+    // Two rows that are each other's parent: no top row above them.
+    exec(
+        "update tavix_pcp.ficha_tecnica_item set id_ficha_tecnica_item_pai = 900110 where id_ficha_tecnica_item = "
+        "900109");
     exec(
         "insert into tavix_pcp.ficha_tecnica_processo (id_ficha_tecnica_processo, id_ficha_tecnica, id_processo, "
         "ordem) "
@@ -633,6 +639,8 @@ TEST_F(StorageTest, TheTechnicalSheetTreeEndsOnSheetsThatReferToThemselves) {
         EXPECT_EQ(shape(nullptr, s.TreeList1), expected);
         EXPECT_EQ(shape(s.technicalSheetTree()), expected);
         EXPECT_EQ(findNode(s.TreeList1, 900107), nullptr) << "a row hung under another sheet's row is left out";
+        EXPECT_EQ(findNode(s.TreeList1, 900109), nullptr) << "rows whose parents go round in a circle are left out";
+        EXPECT_EQ(findNode(s.TreeList1, 900110), nullptr);
 
         const QTreeWidgetItem* salted = findNode(s.TreeList1, 900102);
         ASSERT_NE(salted, nullptr);
