@@ -498,6 +498,12 @@ TEST_F(LabelsTest, TheValidityDateCountsFromTheSlaughterOrTheLabelDate) {
                 EXPECT_EQ(l.lbDataValidade->text(), c.validity) << c.name;
             }
             EXPECT_FALSE(l.spnDiasValidade->isEnabled()) << "line 1 does not let the days be typed";
+            // Leaving the label date shows the same again and keeps the days as they were
+            // (none stays none).
+            const QString days = field(d, "DIAS_VALIDADE");
+            leaveDate(d, l.AdrockDBDateTimeEdit3, QDate(2026, 1, 10));
+            EXPECT_EQ(field(d, "DIAS_VALIDADE"), days) << c.name;
+            EXPECT_EQ(!l.lbDataValidade->isHidden(), c.shown) << c.name;
         });
     }
 }

@@ -467,18 +467,24 @@ void ItemLabels::showShelfLife() {
 void ItemLabels::labelDateExit() {
     // Only when the validity counts from the label date (the product's default).
     if (itemText("CALCULA_VALIDADE_SOBRE") == QLatin1String("A")) return;
-    spnDiasValidade->setValue(static_cast<int>(number(item("DIAS_VALIDADE"))));
+    showDays();
     showValidity();
 }
 
 void ItemLabels::slaughterDateExit() {
     traceabilityCode();
     if (itemText("CALCULA_VALIDADE_SOBRE") != QLatin1String("A")) return;
-    spnDiasValidade->setValue(static_cast<int>(number(item("DIAS_VALIDADE"))));
+    showDays();
     showValidity();
 }
 
 void ItemLabels::spnDiasValidadeExit() { showValidityDate(); }
+
+// The spin box shows the item's days again through its binder, so that showing them writes
+// nothing (a null would become 0).
+void ItemLabels::showDays() {
+    if (fw::FieldBinder* b = fw::FieldBinder::binderOf(spnDiasValidade)) b->refresh();
+}
 
 // --- slaughter date and traceability ---------------------------------------------------------------
 

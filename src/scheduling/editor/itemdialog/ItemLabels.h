@@ -174,6 +174,7 @@ private:
     // Shows or hides the days and the validity date by the base date and the days.
     void showValidity();
     void showValidityDate();
+    void showDays();
     // Slaughter date of the order's raw materials: re-reads them and, with traceability
     // printed, takes their first date (steps 1 and 3).
     void takeSlaughterDate();
