@@ -52,8 +52,9 @@ TEST_F(ItemsTabTest, GroupsByProcessOnALineWithStages) {
         EXPECT_EQ(tab->isColumnShown(QStringLiteral("TURNO%1").arg(t)),
                   shifts.find(std::to_string(t)) != std::string::npos)
             << t;
-    EXPECT_FALSE(tab->b_addItem->isEnabled());
-    EXPECT_FALSE(tab->b_addItem->toolTip().isEmpty());
+    // Label printing is not there yet; the button says so.
+    EXPECT_FALSE(tab->b_imprime_etiqueta->isEnabled());
+    EXPECT_FALSE(tab->b_imprime_etiqueta->toolTip().isEmpty());
 }
 
 TEST_F(ItemsTabTest, SelectAllNoneAndInvert) {

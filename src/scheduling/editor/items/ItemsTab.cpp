@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "OrderItems.h"
+#include "SalesOrderCell.h"
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Values.h"
@@ -145,6 +146,8 @@ ItemsTab::ItemsTab(OrderItems& items, QWidget* parent) : QWidget(parent), items_
     cxGrid1DBBandedTableView1->setObjectName(QStringLiteral("cxGrid1DBBandedTableView1"));
     cells_ = new GridCells(items_, model_, proxy_, this);
     cxGrid1DBBandedTableView1->setModel(cells_);
+    cxGrid1DBBandedTableView1->setItemDelegateForColumn(
+        static_cast<int>(kColumns.indexOf(QStringLiteral("ID_ORDEM_VENDA"))), new SalesOrderCell(items_, this));
     cxGrid1DBBandedTableView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     cxGrid1DBBandedTableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1DBBandedTableView1->setRootIsDecorated(true);
