@@ -516,13 +516,8 @@ void ItemLabels::traceabilityCode() {
         set("RASTREABILIDADE", QVariant());
         return;
     }
-    const QVariant lote =
-        connection()->scalar(labelsql::loteAbate(), {{QStringLiteral("ID_TABELA_PCP"), item("ID_TABELA_PCP")}});
-    openQuery(Q_Rastreabilidade,
-              {{QStringLiteral("CODIGO_EMPRESA"), item("CODIGO_EMPRESA")},
-               {QStringLiteral("SIF"), item("SIF")},
-               {QStringLiteral("DATA_ABATE"), item("DATA_ABATE")},
-               {QStringLiteral("NUMERO_LOTE"), db::isNullValue(lote) ? QString() : lote.toString()}});
+    openQuery(Q_Rastreabilidade, labelsql::rastreabilidadeParams(*connection(), item("CODIGO_EMPRESA"), item("SIF"),
+                                                                 item("DATA_ABATE"), item("ID_TABELA_PCP")));
     const QVariant code = Q_Rastreabilidade.valueAt(0, 0);
     const QString current = itemText("RASTREABILIDADE");
     if (current.isEmpty() || !DBEdit18->isEnabled()) {

@@ -1,5 +1,8 @@
 #include "ItemLabelsSql.h"
 
+#include "db/Connection.h"
+#include "db/Values.h"
+
 namespace itemdialog::labelsql {
 
 QString idiomas() {
@@ -72,6 +75,21 @@ QString rastreabilidade() {
     return QStringLiteral(
         "SELECT pkg_parametros.formata_cod_rastreabilidade(:CODIGO_EMPRESA::numeric, :SIF::numeric, "
         ":DATA_ABATE::timestamp, :NUMERO_LOTE::text) rastreabilidade");
+}
+
+db::Params rastreabilidadeParams(db::Connection& connection, const QVariant& codigoEmpresa, const QVariant& sif,
+                                 const QVariant& dataAbate, const QVariant& idTabelaPcp) {
+    const QVariant lote = connection.scalar(loteAbate(), {{QStringLiteral("ID_TABELA_PCP"), idTabelaPcp}});
+    return {{QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa},
+            {QStringLiteral("SIF"), sif},
+            {QStringLiteral("DATA_ABATE"), dataAbate},
+            {QStringLiteral("NUMERO_LOTE"), db::isNullValue(lote) ? QString() : lote.toString()}};
+}
+
+QVariant codigoRastreabilidade(db::Connection& connection, const QVariant& codigoEmpresa, const QVariant& sif,
+                               const QVariant& dataAbate, const QVariant& idTabelaPcp) {
+    return connection.scalar(rastreabilidade(),
+                             rastreabilidadeParams(connection, codigoEmpresa, sif, dataAbate, idTabelaPcp));
 }
 
 QString sifMateriaPrima() {

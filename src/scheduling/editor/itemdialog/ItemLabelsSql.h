@@ -1,6 +1,13 @@
 #pragma once
 // The statements of the item's label settings. Every value is a bound parameter.
 #include <QString>
+#include <QVariant>
+
+#include "db/Params.h"
+
+namespace db {
+class Connection;
+}
 
 namespace itemdialog::labelsql {
 
@@ -18,6 +25,13 @@ QString datasAbate();  // :ID_TABELA_PCP
 QString loteAbate();  // :ID_TABELA_PCP
 // The traceability code printed on the labels.
 QString rastreabilidade();  // :CODIGO_EMPRESA, :SIF, :DATA_ABATE, :NUMERO_LOTE
+// The parameters of rastreabilidade() for an item: its company, SIF and slaughter date, and
+// the slaughter lot of its order's raw materials (read here; empty without one).
+db::Params rastreabilidadeParams(db::Connection& connection, const QVariant& codigoEmpresa, const QVariant& sif,
+                                 const QVariant& dataAbate, const QVariant& idTabelaPcp);
+// The traceability code of an item, as the dialog computes it (for the item's own checks).
+QVariant codigoRastreabilidade(db::Connection& connection, const QVariant& codigoEmpresa, const QVariant& sif,
+                               const QVariant& dataAbate, const QVariant& idTabelaPcp);
 // SIF of the order's first raw material.
 QString sifMateriaPrima();  // :ID_TABELA_PCP
 
