@@ -24,6 +24,7 @@ void ItemDialogTest::SetUp() {
         "data_programacao, data_abertura, id_linha_producao, turno1, turno2, liberado, prioridade) values "
         "(880101, 1, 'A', 'P', 'P', 'itens do dialogo', date_trunc('day', localtimestamp), "
         "date_trunc('day', localtimestamp), 1, 1, 0, 0, 1)");
+    plant();
     EditorTest::SetUp();
     selectLine(kLine);
     listProgrammed();

@@ -25,6 +25,8 @@ protected:
     using Act = std::function<void(TF_ProgramacaoOrdemProducaoDetalheItem&)>;
 
     void SetUp() override;
+    // What a case changes of the plant before the screen reads it.
+    virtual void plant() {}
 
     TF_ProgramacaoOrdemProducaoDetalheItem* dialog() const { return editor->F_ProgramacaoOrdemProducaoDetalheItem; }
 

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "ItemDialogFixture.h"
+#include "lookup/TF_PesquisaGlobal5.h"
 
 namespace itemdialogtest {
 namespace {
@@ -157,6 +158,92 @@ TEST_F(ItemDialogTest, UnitChoiceShowsTheToleranceOnlyForKilos) {
         buttons[0]->click();  // "Unidade"
         EXPECT_FALSE(d.DBEdit5->isVisible());
         EXPECT_DOUBLE_EQ(d.itemNumber(QStringLiteral("TOLERANCIA")), 0);
+    });
+}
+
+}  // namespace
+}  // namespace itemdialogtest
+
+namespace itemdialogtest {
+namespace {
+
+TEST_F(ItemDialogTest, PickingTheSameProductAgainReappliesItsDefaultsTypingItDoesNot) {
+    // The item carries box-end layout 3; the product's registry says 2.
+    storedItem(88010101, ", id_layout_exp", ", 3");
+    changeItem(88010101, [&](TF_ProgramacaoOrdemProducaoDetalheItem& d) {
+        typeAndLeave(d, d.DBEdit4, QStringLiteral("10011"));
+        EXPECT_EQ(d.itemText(QStringLiteral("ID_LAYOUT_EXP")), "3") << "the same code typed again changes nothing";
+        whenModal([&](QWidget* lookup) {
+            auto* p = static_cast<TF_PesquisaGlobal5*>(lookup);
+            ASSERT_TRUE(p->query().locate(QStringLiteral("Código"), QStringLiteral("10011")));
+            p->B_OKClick();
+        });
+        d.b_produto->click();
+        EXPECT_EQ(d.itemText(QStringLiteral("ID_LAYOUT_EXP")), "2") << "a pick is a change of product";
+    });
+}
+
+TEST_F(ItemDialogTest, AnUnknownLotLeavesNoDescriptionAndNoId) {
+    newItem([&](TF_ProgramacaoOrdemProducaoDetalheItem& d) {
+        typeAndLeave(d, d.DBEdit1, QStringLiteral("1"));
+        EXPECT_FALSE(d.DBText1->text().isEmpty());
+        EXPECT_GT(d.itemNumber(QStringLiteral("ID_PARAMETRO_LOTE")), 0);
+        // Lot 2 exists for reprocessing only, not for this production order.
+        typeAndLeave(d, d.DBEdit1, QStringLiteral("2"));
+        EXPECT_TRUE(d.DBText1->text().isEmpty());
+        EXPECT_EQ(d.itemNumber(QStringLiteral("ID_PARAMETRO_LOTE")), 0);
+        EXPECT_TRUE(texts(*messages).isEmpty()) << "the posting check speaks for it";
+    });
+}
+
+// Production to order: the company programs customer orders of products made to order.
+class CustomerOrderTest : public ItemDialogTest {
+protected:
+    void plant() override {
+        exec("update tavix_pcp.parametros set utiliza_producao_encomenda = 1 where codigo_empresa = 1");
+        exec("delete from tavix_ven.item_pedido where sequencial_pedido = 880101");
+        exec("delete from tavix_ven.pedido where sequencial_pedido = 880101");
+        exec(
+            "insert into tavix_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, situacao) "
+            "values (880101, 1, 1, 'A')");
+        exec(
+            "insert into tavix_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+            "quantidade, tipo_unidade_medida, produto_encomenda) values (880101, 880101, 4, 100, 'U', 1)");
+    }
+};
+
+TEST_F(CustomerOrderTest, TheOpenQuantityIsCopiedOnceAndAFullyProgrammedOrderIsReported) {
+    // Another item already programs 60 of the 100 ordered.
+    storedItem(88010102, ", sequencial_pedido", ", 880101");
+    exec(
+        "update tavix_pcp.item_tabela_pcp set sequencial_produto = 4, quantidade_produzir = 60 "
+        "where id_item_tabela_pcp = 88010102");
+    newItem([&](TF_ProgramacaoOrdemProducaoDetalheItem& d) {
+        typeAndLeave(d, d.DBEdit4, QStringLiteral("10014"));
+        ASSERT_TRUE(d.pnlPedido->isVisible()) << "a product made to order on a plant that programs orders";
+        typeAndLeave(d, d.edtPedido, QStringLiteral("880101"));
+        EXPECT_TRUE(texts(*messages).isEmpty()) << texts(*messages).join(" | ").toStdString();
+        EXPECT_DOUBLE_EQ(d.itemNumber(QStringLiteral("QUANTIDADE_PRODUZIR")), 40);
+        EXPECT_EQ(d.itemText(QStringLiteral("TIPO_UNIDADE_MEDIDA")), "U");
+        EXPECT_FALSE(d.txtPedido->text().isEmpty());
+        EXPECT_FALSE(d.AdrockDBRadioGroup2->isEnabled());
+        // The planner lowers the quantity; leaving the order's field again keeps it.
+        typeAndLeave(d, d.DBEdit12, QStringLiteral("25"));
+        typeAndLeave(d, d.edtPedido, QStringLiteral("880101"));
+        EXPECT_DOUBLE_EQ(d.itemNumber(QStringLiteral("QUANTIDADE_PRODUZIR")), 25);
+    });
+    // Once the other items program all of it, the order has nothing left for a new item.
+    exec("update tavix_pcp.item_tabela_pcp set quantidade_produzir = 100 where id_item_tabela_pcp = 88010102");
+    messages->shown.clear();
+    newItem([&](TF_ProgramacaoOrdemProducaoDetalheItem& d) {
+        typeAndLeave(d, d.DBEdit4, QStringLiteral("10014"));
+        typeAndLeave(d, d.edtPedido, QStringLiteral("880101"));
+        EXPECT_EQ(texts(*messages).value(0),
+                  QStringLiteral("ATENÇÃO! Pedido não possue mais quantidade a ser produzida para este produto. Por "
+                                 "favor verifique."));
+        EXPECT_TRUE(d.txtPedido->text().isEmpty());
+        EXPECT_TRUE(d.AdrockDBRadioGroup2->isEnabled());
+        EXPECT_EQ(d.itemText(QStringLiteral("SEQUENCIAL_PEDIDO")), "880101") << "the number stays to be corrected";
     });
 }
 
