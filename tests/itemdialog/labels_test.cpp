@@ -149,6 +149,43 @@ TEST_F(LabelsTest, TheLanguageMustBeOneOfTheProductsLanguages) {
     });
 }
 
+TEST_F(LabelsTest, TheLanguageLookupOffersTheProductsLanguages) {
+    int lookups = 0;
+    QStringList offered;
+    onNewItem([&](Dialog& d) {
+        ItemLabels& l = *d.labels;
+        d.PgControlDetalhes->setCurrentWidget(d.tabEtiquetas);
+        // A lookup that opened would be the active modal window instead of the dialog.
+        whenModal([&](QWidget* w) {
+            if (w == &d) return;
+            ++lookups;
+            static_cast<TF_PesquisaGlobal5*>(w)->B_CancelaClick();
+        });
+        l.b_idioma->click();
+        EXPECT_EQ(texts(*messages), QStringList{"É Necessário Informar o Produto!"});
+        EXPECT_TRUE(focused(d.DBEdit4));
+        QApplication::processEvents();
+        EXPECT_EQ(lookups, 0) << "no lookup without a product";
+
+        enter(d, d.DBEdit4, QStringLiteral("10062"));
+        d.PgControlDetalhes->setCurrentWidget(d.tabEtiquetas);
+        whenModal([&](QWidget* lookup) {
+            auto* p = static_cast<TF_PesquisaGlobal5*>(lookup);
+            db::DataSet& q = p->query();
+            for (int r = 0; r < q.recordCount(); ++r) offered << q.valueAt(r, 1).toString();
+            ASSERT_TRUE(q.locate(QStringLiteral("Código"), 6));
+            p->B_OKClick();
+        });
+        // F3 in the language field clicks its button.
+        l.DBEdit2->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(l.DBEdit2, Qt::Key_F3);
+        EXPECT_EQ(field(d, "ID_IDIOMA"), "6");
+        EXPECT_EQ(l.DBText2->text(), "Russo");
+    });
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{"Chinês (Mandarim)", "Espanhol", "Inglês", "Russo"}));
+}
+
 // --- layouts ------------------------------------------------------------------------------------
 
 TEST_F(LabelsTest, AnInactiveLayoutStaysAfterItsErrorWhileAMissingInternalLayoutIsCleared) {
