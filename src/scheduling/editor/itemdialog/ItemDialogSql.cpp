@@ -12,7 +12,7 @@ QString produto() {
                   where r.sequencial_produto = p.sequencial_produto and r.codigo_empresa = :CODIGO_EMPRESA),
                 p.registro_rotulo) as registro_rotulo,
        p.fator_rastreabilidade_desossa, m.situacao, p.limite_peso_minimo, p.limite_peso_maximo,
-       p.quantidade_minima_pecas, p.quantidade_maxima_pecas, p.id_ficha_tecnica, p.forma_movimentacao,
+       p.quantidade_minima_pecas, p.quantidade_maxima_pecas, p.id_ficha_tecnica, p.forma_movimentacao, p.movimentacao_producao, l.produto_exportacao,
        p.enderecar_automaticamente, p.id_endereco_almoxarifado, p.id_camara, c.codigo_camara,
        c.descricao as descricao_camara, e.busca as codigo_endereco, e.descricao as descricao_endereco,
        p.formato_padrao_data, p.id_layout_etq_interna, eb.peso as tara_caixa,

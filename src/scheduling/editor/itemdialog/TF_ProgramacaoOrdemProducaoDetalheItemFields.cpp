@@ -112,6 +112,10 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit4Exit() {
         setItem(QStringLiteral("rendimento_produto"), produto(QStringLiteral("rendimento_padrao")));
         setItem(QStringLiteral("calcula_validade_sobre"), produto(QStringLiteral("calcula_validade_sobre")));
         setItem(QStringLiteral("PERMITE_PRODUCAO_ENCOMENDA"), produto(QStringLiteral("PERMITE_PRODUCAO_ENCOMENDA")));
+        // What the list shows and the posting checks read of the product follows the new one.
+        for (const char* column : {"FORMA_MOVIMENTACAO", "MOVIMENTACAO_PRODUCAO", "PRODUTO_EXPORTACAO"})
+            setItem(QLatin1String(column), produto(QLatin1String(column)));
+        setItem(QStringLiteral("DESCRICAO_PRODUTO"), produto(QStringLiteral("descricao")));
         storage->productStorageDefaults();
         if (itemText(QStringLiteral("registro_rotulo")).isEmpty() || changing())
             setItem(QStringLiteral("registro_rotulo"), produto(QStringLiteral("registro_rotulo")));
