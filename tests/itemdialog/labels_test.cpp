@@ -349,6 +349,23 @@ TEST_F(LabelsTest, ALayoutLockedForOneItemIsFreeForTheNext) {
     });
 }
 
+TEST_F(LabelsTest, TheLayoutTabOfAReadOnlyItemCannotBeChanged) {
+    // Every item of a released order is read-only.
+    exec("update tavix_pcp.tabela_pcp set liberado = 1 where id_tabela_pcp = 880101");
+    storedItem(kItem, ", id_layout_exp", ", 2");
+    onItem(kItem, [&](Dialog& d) {
+        ItemLabels& l = *d.labels;
+        ASSERT_TRUE(d.readOnlyMode());
+        for (QLineEdit* e : {l.DBEdit2, l.DBEdit3, l.edtLayoutEtiquetaSecundaria, l.edtLayoutEtiquetaInterna,
+                             l.EdtLayoutEtiquetaInternaSecundaria, l.DBEdit19, l.edtLayoutEtiquetaPallet})
+            EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+        for (QToolButton* b : {l.b_idioma, l.b_layoutP, l.btnLayoutEtiquetaSecundaria, l.btnLayoutEtiquetaInterna,
+                               l.BtnEtiquetaInternaSecundaria, l.b_layout_reprocesso, l.btnLayoutEtiquetaPallet})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_EQ(l.DBText3->text(), "Testeira Mercado Interno 100x150");
+    });
+}
+
 TEST_F(LabelsTest, InProductRegistryModeALayoutEqualToTheProductsIsLocked) {
     exec("update tavix.config_tavix set ativa_cad_produto_suprimento = 1");
     Restore restore([] { exec("update tavix.config_tavix set ativa_cad_produto_suprimento = 0"); });
