@@ -46,29 +46,28 @@ void ItemDialogTest::inEditor(const std::function<void()>& act) {
     screen->B_Altera->click();
 }
 
-void ItemDialogTest::inNewItem(const Act& act) {
+void ItemDialogTest::inDialog(QToolButton* button, const Act& act) {
     whenModal([&](QWidget* w) {
         ASSERT_EQ(w, dialog());
         act(*dialog());
         leaveWithoutSaving(*dialog());
     });
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+}
+
+void ItemDialogTest::inNewItem(const Act& act) {
     auto* tab = editor->findChild<items::ItemsTab*>();
     ASSERT_NE(tab, nullptr);
-    ASSERT_TRUE(tab->b_addItem->isEnabled());
-    tab->b_addItem->click();
+    inDialog(tab->b_addItem, act);
 }
 
 void ItemDialogTest::inItem(double id, const Act& act) {
     ASSERT_TRUE(editor->itemsOfOrder()->Q_ItemTabelaPCP.locate(QStringLiteral("ID_ITEM_TABELA_PCP"), id))
         << "item " << id << " not listed";
-    whenModal([&](QWidget* w) {
-        ASSERT_EQ(w, dialog());
-        act(*dialog());
-        leaveWithoutSaving(*dialog());
-    });
     auto* tab = editor->findChild<items::ItemsTab*>();
     ASSERT_NE(tab, nullptr);
-    tab->b_modificaItem->click();
+    inDialog(tab->b_modificaItem, act);
 }
 
 void ItemDialogTest::leaveWithoutSaving(TF_ProgramacaoOrdemProducaoDetalheItem& d) {

@@ -4,6 +4,7 @@
 // planner does: "Inclui Item" or "Altera Item", typing, leaving fields, "Grava".
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,8 @@ protected:
     // Inside the editor: "Inclui Item" and `act` inside the item dialog. The dialog is left
     // open for `act` to close ("Grava", "Sair"); one still open afterwards is left with "Sair".
     void inNewItem(const Act& act);
+    // Inside the editor: the items tab's `button` and `act` inside the item dialog it opens.
+    void inDialog(QToolButton* button, const Act& act);
     // Inside the editor: "Altera Item" on item `id`.
     void inItem(double id, const Act& act);
     // Both in one: the editor opened on the order, then the dialog.

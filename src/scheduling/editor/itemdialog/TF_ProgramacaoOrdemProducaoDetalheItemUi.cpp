@@ -42,6 +42,14 @@ QList<QAbstractButton*> buttonsOf(QGroupBox* g) {
     return out;
 }
 
+// A panel of one row: its caption, then the row.
+void captionedRow(QFrame* panel, const char* captionName, QLayout* row) {
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(6, 4, 6, 4);
+    h->addWidget(caption(panel, captionName));
+    h->addLayout(row, 1);
+}
+
 QLineEdit* numberEdit(QWidget* parent, const char* name, int width = 90) {
     QLineEdit* e = edit(parent, name, width);
     e->setAlignment(Qt::AlignRight);
@@ -88,13 +96,10 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::buildUi() {
 
     // Process stage.
     pnlProcesso = panel(ClientArea, "pnlProcesso");
-    auto* hp = new QHBoxLayout(pnlProcesso);
-    hp->setContentsMargins(6, 4, 6, 4);
     edtProcesso = edit(pnlProcesso, "edtProcesso", 70);
     btnProcesso = lookupButton(pnlProcesso, "btnProcesso");
     txtProcesso = dbText(pnlProcesso, "txtProcesso", 200);
-    hp->addWidget(caption(pnlProcesso, "lblProcesso"));
-    hp->addLayout(codeRow(edtProcesso, btnProcesso, txtProcesso), 1);
+    captionedRow(pnlProcesso, "lblProcesso", codeRow(edtProcesso, btnProcesso, txtProcesso));
     root->addWidget(pnlProcesso);
 
     // Priority, unit and quantity.
@@ -115,13 +120,10 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::buildUi() {
 
     // Customer order (production to order).
     pnlPedido = panel(ClientArea, "pnlPedido");
-    auto* hpd = new QHBoxLayout(pnlPedido);
-    hpd->setContentsMargins(6, 4, 6, 4);
     edtPedido = edit(pnlPedido, "edtPedido", 90);
     btnPedido = lookupButton(pnlPedido, "btnPedido");
     txtPedido = dbText(pnlPedido, "txtPedido", 200);
-    hpd->addWidget(caption(pnlPedido, "lblPedido"));
-    hpd->addLayout(codeRow(edtPedido, btnPedido, txtPedido), 1);
+    captionedRow(pnlPedido, "lblPedido", codeRow(edtPedido, btnPedido, txtPedido));
     root->addWidget(pnlPedido);
 
     PgControlDetalhes = named<QTabWidget>(ClientArea, "PgControlDetalhes");
