@@ -79,6 +79,8 @@ QWidget* ItemLabels::buildDateControls(QWidget* parent) {
     spnDiasValidade->setRange(0, 99999);
     lbNomeDataValidade = caption(box, "lbNomeDataValidade");
     lbDataValidade = named<QLabel>(box, "lbDataValidade");
+    // Room for a whole date even when the text arrives while the row is hidden.
+    lbDataValidade->setMinimumWidth(lbDataValidade->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
     validade->addWidget(lblDiasValidade);
     validade->addWidget(spnDiasValidade);
     validade->addSpacing(8);
