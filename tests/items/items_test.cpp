@@ -1,4 +1,6 @@
 // Storing, allocating, deleting and re-taring the items of an order.
+#include <QDate>
+
 #include "ItemsFixture.h"
 
 namespace itemstest {
@@ -39,6 +41,30 @@ TEST_F(ItemsTest, NewItemGetsItsDefaultsAndIsStored) {
     EXPECT_EQ(items->Q_ItemTabelaPCP.findField(QStringLiteral("DESCRICAO_SITUACAO"))->asString(),
               QStringLiteral("Ativo"));
     EXPECT_EQ(items->Q_ItemTabelaPCP.findField(QStringLiteral("CODIGO_PRODUTO"))->asString(), QStringLiteral("10011"));
+}
+
+TEST_F(ItemsTest, ASlaughterDateWithoutCodeGetsItsTraceabilityCodeAndNoDateClearsIt) {
+    const auto withDate = addItem(
+        [](db::DataSet& d) {
+            validItem(d);
+            d.findField(QStringLiteral("DATA_ABATE"))->setValue(QDate(2026, 12, 1).startOfDay());
+        },
+        true);
+    EXPECT_TRUE(withDate.empty()) << text(withDate).toStdString();
+    EXPECT_EQ(sql("select rastreabilidade from tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001"),
+              sql("select pkg_parametros.formata_cod_rastreabilidade(1, sif, timestamp '2026-12-01', null) "
+                  "from tavix_fis.empresa where codigo_empresa = 1"));
+    exec("delete from tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001");
+    items->open();
+    addItem(
+        [](db::DataSet& d) {
+            validItem(d);
+            d.findField(QStringLiteral("RASTREABILIDADE"))->setValue(QStringLiteral("typed"));
+        },
+        true);
+    EXPECT_EQ(
+        sql("select coalesce(rastreabilidade, '<null>') from tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001"),
+        "<null>");
 }
 
 TEST_F(ItemsTest, NextItemCopiesTheNewestItemAndTakesTheNextPriority) {

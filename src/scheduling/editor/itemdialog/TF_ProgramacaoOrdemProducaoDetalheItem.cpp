@@ -369,7 +369,9 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow() {
     labels->showTraceabilityLock();
     labels->showSlaughterPrintPanel();
     // 15. The settings that follow the sales order are read again.
-    if (DBEdit17->isEnabled()) DBEdit17Exit();
+    // A refusal there (its message shown) must not leave the rest of the rules unapplied:
+    // the read-only rule among them.
+    if (DBEdit17->isEnabled()) fw::guarded([this] { DBEdit17Exit(); });
     // 16.
     storage->loadTechnicalSheet();
     lblPrioridadeProducao->setVisible(true);

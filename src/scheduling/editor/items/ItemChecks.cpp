@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Values.h"
+#include "editor/itemdialog/ItemLabelsSql.h"
 #include "framework/core/Messages.h"
 
 namespace items {
@@ -291,6 +292,12 @@ void OrderItems::applyDeboningAndTraceability() {
             ->setValue(toNumber(orderValue(QStringLiteral("PESO_TOTAL"))) * yield / 100 * deboning / 100);
     if (db::isNullValue(item(QStringLiteral("DATA_ABATE"))))
         Q_ItemTabelaPCP.findField(QStringLiteral("RASTREABILIDADE"))->clear();
+    else if (item(QStringLiteral("RASTREABILIDADE")).toString().trimmed().isEmpty())
+        // A slaughter date always travels with its code on the labels.
+        Q_ItemTabelaPCP.findField(QStringLiteral("RASTREABILIDADE"))
+            ->setValue(itemdialog::labelsql::codigoRastreabilidade(
+                *conn_, item(QStringLiteral("CODIGO_EMPRESA")), item(QStringLiteral("SIF")),
+                item(QStringLiteral("DATA_ABATE")), item(QStringLiteral("ID_TABELA_PCP"))));
 
     if (!dialogShowing) return;
     // Checks made while the item dialog shows (33 to 39).
