@@ -1,5 +1,6 @@
 #include "ItemDialogFixture.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QToolButton>
 

@@ -18,6 +18,19 @@ namespace itemdialogtest {
 using editortest::texts;
 using testsupport::whenModal;
 
+// Statements run when the test ends, passed or failed: every test of the executable shares
+// the suite's database.
+class Restore {
+public:
+    explicit Restore(std::function<void()> undo) : undo_(std::move(undo)) {}
+    ~Restore() { undo_(); }
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+
+private:
+    std::function<void()> undo_;
+};
+
 constexpr int kOrder = 880101;
 constexpr int kLine = 1;
 

@@ -249,3 +249,43 @@ TEST_F(CustomerOrderTest, TheOpenQuantityIsCopiedOnceAndAFullyProgrammedOrderIsR
 
 }  // namespace
 }  // namespace itemdialogtest
+
+namespace itemdialogtest {
+namespace {
+
+TEST_F(ItemDialogTest, AnOrderWhoseLabelsCarryTheSlaughterLotNeedsItFirst) {
+    exec("update tavix_pcp.tabela_pcp set lote_abate_etiqueta = 1 where id_tabela_pcp = 880101");
+    listProgrammed();  // the screen reads the order again
+    exec(
+        "insert into tavix_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, sequencial_produto, "
+        "id_procedencia, quantidade) values (880101, 880101, 1, 1, 1, 10)");
+    const QString needed =
+        QStringLiteral("Atenção! Para esta OP é obrigatório informar Lote Abate na Aba \"Matéria Prima\"");
+    bool opened = false;
+    inEditor([&] {
+        auto* tab = editor->findChild<items::ItemsTab*>();
+        ASSERT_NE(tab, nullptr);
+        // No lot at all: said and stopped.
+        tab->b_addItem->click();
+        EXPECT_EQ(texts(*messages), QStringList{needed});
+        // A lot for another raw material: the one without is named.
+        exec(
+            "insert into tavix_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, "
+            "sequencial_produto, id_procedencia, quantidade) values (880102, 880101, 1, 3, 1, 10)");
+        exec(
+            "insert into tavix_pcp.ordem_producao_lote (id_ordem_producao_lote, id_ordem_producao, id_lote_abate) "
+            "select 880102, 880102, min(id_lote_abate) from tavix_pec.lote_abate");
+        messages->shown.clear();
+        tab->b_addItem->click();
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_TRUE(messages->shown[0].text.startsWith(needed + QStringLiteral("\nDeseja informar Lote Abate para a "
+                                                                               "Matéria-Prima 10011-")))
+            << messages->shown[0].text.toStdString();
+        opened = dialog()->isVisible();
+    });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(sql("select count(*) from tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880101"), "0");
+}
+
+}  // namespace
+}  // namespace itemdialogtest

@@ -26,19 +26,6 @@ QString field(Dialog& d, const char* name) { return d.itemText(QLatin1String(nam
 // The field the planner types into next.
 bool focused(const QWidget* w) { return QApplication::focusWidget() == w; }
 
-// Statements run when the test ends, passed or failed: every test of the executable shares
-// the suite's database.
-class Restore {
-public:
-    explicit Restore(std::function<void()> undo) : undo_(std::move(undo)) {}
-    ~Restore() { undo_(); }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    std::function<void()> undo_;
-};
-
 constexpr double kItem = 88010201;
 
 class LabelsTest : public ItemDialogTest {

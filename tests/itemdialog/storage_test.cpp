@@ -47,19 +47,6 @@ void leave(Dialog& d, fw::ScriptedMessages& messages) {
     messages.answers.clear();
 }
 
-// Statements run when the test ends, passed or failed: the suite's database is shared by
-// every test of the executable.
-class Restore {
-public:
-    explicit Restore(std::function<void()> undo) : undo_(std::move(undo)) {}
-    ~Restore() { undo_(); }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    std::function<void()> undo_;
-};
-
 // "id(children...)" of a tree, each id followed by its level.
 QString shape(const std::vector<SheetNode>& nodes) {
     QStringList out;
