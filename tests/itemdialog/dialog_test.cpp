@@ -289,3 +289,29 @@ TEST_F(ItemDialogTest, AnOrderWhoseLabelsCarryTheSlaughterLotNeedsItFirst) {
 
 }  // namespace
 }  // namespace itemdialogtest
+
+namespace itemdialogtest {
+namespace {
+
+TEST_F(ItemDialogTest, AReleasedOrdersItemsAreShownReadOnlyWithGravaAsItWas) {
+    storedItem(88010101);
+    exec("update tavix_pcp.tabela_pcp set liberado = 1 where id_tabela_pcp = 880101");
+    listProgrammed();  // the screen reads the order again
+    inEditor([&] {
+        auto* tab = editor->findChild<items::ItemsTab*>();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_FALSE(tab->b_addItem->isEnabled()) << "a released order takes no new items";
+        const bool grava = dialog()->B_Grava->isEnabled();
+        inItem(88010101, [&](TF_ProgramacaoOrdemProducaoDetalheItem& d) {
+            EXPECT_TRUE(d.readOnlyMode());
+            EXPECT_TRUE(d.DBEdit4->isReadOnly() || !d.DBEdit4->isEnabled());
+            EXPECT_TRUE(d.DBEdit12->isReadOnly());
+            EXPECT_FALSE(d.DBRadioSituacao->isEnabled());
+            EXPECT_EQ(d.B_Grava->isEnabled(), grava);
+            EXPECT_TRUE(d.B_Sair->isEnabled());
+        });
+    });
+}
+
+}  // namespace
+}  // namespace itemdialogtest
