@@ -1665,6 +1665,18 @@ Lectura</translation>
         <source>Processo de alteração da Tara Caixa Concluído!</source>
         <translation>¡Proceso de cambio de la Tara de Caja Concluido!</translation>
     </message>
+    <message>
+        <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba "Matéria Prima"</source>
+        <translation>¡Atención! Para esta OP es obligatorio informar el Lote de Faena en la pestaña "Materia Prima"</translation>
+    </message>
+    <message>
+        <source>Deseja informar Lote Abate para a Matéria-Prima </source>
+        <translation>¿Desea informar el Lote de Faena de la Materia Prima </translation>
+    </message>
+    <message>
+        <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
+        <translation>En esta línea de Producción es Necesario informar primero la Materia Prima</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
@@ -1795,6 +1807,10 @@ Lectura</translation>
         <source>% Desossa</source>
         <translation>% Deshuese</translation>
     </message>
+    <message>
+        <source>Disponível em breve: a impressão de etiquetas ainda não está pronta.</source>
+        <translation>Disponible pronto: la impresión de etiquetas aún no está lista.</translation>
+    </message>
 </context>
 <context>
     <name>itemdialog::ItemLabels</name>
@@ -1909,6 +1925,346 @@ Lectura</translation>
     <message>
         <source>Deseja atualizar o campo Rastreabilidade?</source>
         <translation>¿Desea actualizar el campo Trazabilidad?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheItem</name>
+    <message>
+        <source>O Produto </source>
+        <translation>El Producto </translation>
+    </message>
+    <message>
+        <source> pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation> pertenece a una línea de exportación: ¡es obligatorio informar la Orden de Venta para la producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! &#xd;A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
+        <translation>¡Operación no permitida! &#xd;La línea informada en el registro del producto no es de origen Menudencias, Tendal, Embutidos o Industrializados.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
+        <translation>¡Producto no registrado para la familia de rendimiento! Verifique el registro del producto o de la línea.</translation>
+    </message>
+    <message>
+        <source>Não existe origem linha cadastrado para linha: </source>
+        <translation>No existe origen de línea registrado para la línea: </translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>¡Producto inexistente en esta orden de venta!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!&#xd;
+Ordem de Venda Expedida.</source>
+        <translation>¡Operación no Permitida!&#xd;
+Orden de Venta Despachada.</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a ordem de venda! </source>
+        <translation>¡Es Necesario informar la orden de venta! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto! </source>
+        <translation>¡Es Necesario informar el producto! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Proceso no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o campo Produto!</source>
+        <translation>¡Atención! ¡Es necesario informar el campo Producto!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Pedido no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Pedido não possue mais quantidade a ser produzida para este produto. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El pedido ya no tiene cantidad por producir de este producto. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Itens Ordem de Produção</source>
+        <translation>Ítems de la Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden de Venta</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Prioridade Produção</source>
+        <translation>Prioridad de Producción</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Cantidad a Producir</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros Adicionais</source>
+        <translation>&amp;Parámetros Adicionales</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Etiquetas</source>
+        <translation>Diseño &amp;Etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Ficha Técnica</source>
+        <translation>&amp;Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Contra Marca</source>
+        <translation>Contramarca</translation>
+    </message>
+    <message>
+        <source>Adicionar Contra Marca</source>
+        <translation>Añadir Contramarca</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Produção</source>
+        <translation>Imprime Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Código Logística</source>
+        <translation>Código Logística</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo</source>
+        <translation>Registro de Rótulo</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Dias de Congelamento</source>
+        <translation>Días de Congelación</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>Fator Rastreabilidade Desossa</source>
+        <translation>Factor de Trazabilidad Deshuese</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Peso Mínimo</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Peso Máximo</translation>
+    </message>
+    <message>
+        <source>Qtde. Mínima Peças</source>
+        <translation>Cant. Mínima Piezas</translation>
+    </message>
+    <message>
+        <source>Qtde Máxima Peças</source>
+        <translation>Cant. Máxima Piezas</translation>
+    </message>
+</context>
+<context>
+    <name>itemdialog::ItemStorage</name>
+    <message>
+        <source>Atenção! Câmara não encontrada ou não pertence a Empresa conectada. Por favor, verifique!</source>
+        <translation>¡Atención! Cámara no encontrada o no pertenece a la Empresa conectada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Código de Câmara não cadastrado no sistema!</source>
+        <translation>¡Código de Cámara no registrado en el sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>¡Atención! ¡Informe una Cámara!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>¡Atención! ¡Es necesario informar la Cámara!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: </source>
+        <translation>Ubicación no registrada en el sistema, o no pertenece al almacén de producción: </translation>
+    </message>
+    <message>
+        <source> configurado na linha de produção ou não está ativo! Verifique!</source>
+        <translation> configurado en la línea de producción, o está inactiva. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Fator</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Ubicar Automáticamente</translation>
+    </message>
+    <message>
+        <source>Tara Padrão</source>
+        <translation>Tara Estándar</translation>
+    </message>
+    <message>
+        <source>Primária</source>
+        <translation>Primaria</translation>
+    </message>
+    <message>
+        <source>Secundária</source>
+        <translation>Secundaria</translation>
+    </message>
+    <message>
+        <source>Terciária</source>
+        <translation>Terciaria</translation>
+    </message>
+    <message>
+        <source>Modificar Tara</source>
+        <translation>Modificar Tara</translation>
+    </message>
+    <message>
+        <source>Gerar consumo automático em outra Ordem Produção</source>
+        <translation>Generar consumo automático en otra Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Linha Produção Destino</source>
+        <translation>Línea de Producción Destino</translation>
+    </message>
+    <message>
+        <source>Processo Destino</source>
+        <translation>Proceso Destino</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Ítems</translation>
+    </message>
+    <message>
+        <source>Processos</source>
+        <translation>Procesos</translation>
+    </message>
+    <message>
+        <source>Conversão de Unidades</source>
+        <translation>Conversión de Unidades</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Ítem</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
     </message>
 </context>
 </TS>
