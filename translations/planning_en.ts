@@ -1930,6 +1930,10 @@ Reading</translation>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheItem</name>
     <message>
+        <source>Programação de Produção</source>
+        <translation>Production Scheduling</translation>
+    </message>
+    <message>
         <source>O Produto </source>
         <translation>Product </translation>
     </message>

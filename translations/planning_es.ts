@@ -1930,6 +1930,10 @@ Lectura</translation>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheItem</name>
     <message>
+        <source>Programação de Produção</source>
+        <translation>Programación de Producción</translation>
+    </message>
+    <message>
         <source>O Produto </source>
         <translation>El Producto </translation>
     </message>

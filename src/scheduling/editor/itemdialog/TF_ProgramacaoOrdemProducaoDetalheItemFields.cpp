@@ -25,8 +25,6 @@ namespace {
 
 double toNumber(const QVariant& v) { return db::isNullValue(v) ? 0.0 : v.toDouble(); }
 
-const QString kTitle = QStringLiteral("Programação de Produção");
-
 }  // namespace
 
 // --- product ----------------------------------------------------------------------------------
@@ -46,7 +44,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::origemProduto() {
             0) {
             fw::Messages::error(tr("Operação não permitida! \rA linha informada no cadastro do produto não é de origem "
                                    "Miúdos, Tendal, Embutidos e Industrializados."),
-                                kTitle, this);
+                                tr("Programação de Produção"), this);
             throw db::Abort();
         }
         const QVariant ordemVenda = orderValue(QStringLiteral("ID_ORDEM_VENDA"));
