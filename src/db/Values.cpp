@@ -64,6 +64,8 @@ const NumberFormat& numberFormat() {
 
 bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+double toNumber(const QVariant& v) { return isNullValue(v) ? 0.0 : v.toDouble(); }
+
 QVariant fromServerText(FieldType type, const char* text, int length) {
     const char* end = text + length;
     switch (type) {

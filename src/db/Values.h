@@ -24,6 +24,8 @@ struct NumberFormat {
 const NumberFormat& numberFormat();
 
 bool isNullValue(const QVariant& v);
+// A value read as a number, NULL as 0 (the NVL(x, 0) the screens compare with).
+double toNumber(const QVariant& v);
 
 // Date-times are wall-clock values (timestamp without time zone, as Oracle's DATE): they
 // carry the Qt::UTC time zone so that no time zone rule (a daylight-saving gap at midnight)

@@ -3,12 +3,12 @@
 // control, a sunken description beside a code, the "..." lookup button that leaves the
 // focus in its field, and the row that puts the three together. Also the colours a field
 // takes when the rules lock or free it.
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QStyle>
 #include <QToolButton>
 #include <QWidget>
 
@@ -76,7 +76,8 @@ enum class FieldColour { Window, Menu, BtnFace, White };
 inline void paint(QWidget* w, FieldColour colour) {
     if (!w) return;
     QPalette pal = w->palette();
-    const QPalette base = w->style() ? w->style()->standardPalette() : QPalette();
+    // The application's colours for the control, whatever an earlier rule painted on it.
+    const QPalette base = QApplication::palette(w);
     switch (colour) {
         case FieldColour::Window:
             pal.setColor(QPalette::Base, base.color(QPalette::Base));

@@ -24,6 +24,7 @@
 #include "U_TAVIX.h"
 #include "UiHelpers.h"
 #include "db/Connection.h"
+#include "editor/FormWidgets.h"
 #include "editor/itemdialog/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "editor/items/ItemsTab.h"
 #include "editor/items/OrderItems.h"
@@ -387,10 +388,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
     DBMemo1->setVisible(p.justificationVisible);
     DBMemo1->setEnabled(true);
     DBMemo1->setReadOnly(p.justificationLocked || viewing);
-    QPalette pal = DBMemo1->palette();
-    pal.setColor(QPalette::Base,
-                 p.justificationLocked ? palette().color(QPalette::Button) : palette().color(QPalette::Base));
-    DBMemo1->setPalette(pal);
+    editor::ui::paint(DBMemo1,
+                      p.justificationLocked ? editor::ui::FieldColour::BtnFace : editor::ui::FieldColour::Window);
     applyItemsEditability(!viewing);
 }
 

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/FormWidgets.h"
 #include "framework/core/Messages.h"
 #include "framework/forms/ToolButtons.h"
 #include "framework/numedit/NumEdit.h"
@@ -58,9 +59,7 @@ void TF_ProgramacaoOrdemProducaoDetalheTara::ckbLimparConteudoClick() {
     const bool clear = ckbLimparConteudo->isChecked();
     if (clear) edtTara->clear();
     edtTara->setReadOnly(clear);
-    QPalette pal = edtTara->palette();
-    pal.setColor(QPalette::Base, palette().color(clear ? QPalette::Button : QPalette::Base));
-    edtTara->setPalette(pal);
+    editor::ui::paint(edtTara, clear ? editor::ui::FieldColour::BtnFace : editor::ui::FieldColour::Window);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheTara::B_ConfirmarClick() {

@@ -34,8 +34,7 @@ namespace itemdialog {
 
 namespace {
 
-double number(const QVariant& v) { return db::isNullValue(v) ? 0.0 : v.toDouble(); }
-bool isOne(const QVariant& v) { return number(v) == 1; }
+bool isOne(const QVariant& v) { return db::toNumber(v) == 1; }
 
 // An id as the messages print it ("12").
 QString idText(const QVariant& v) {
@@ -161,7 +160,7 @@ void ItemLabels::reopenLanguages(const QVariant& sequencialProduto) {
 void ItemLabels::b_idiomaClick() {
     if (!b_idioma->isEnabled()) return;
     TF_ProgramacaoOrdemProducaoDetalheItem::focus(DBEdit2);
-    if (number(item("SEQUENCIAL_PRODUTO")) == 0 && canFocus(dlg_.DBEdit4)) {
+    if (db::toNumber(item("SEQUENCIAL_PRODUTO")) == 0 && canFocus(dlg_.DBEdit4)) {
         fw::Messages::warning(tr("É Necessário Informar o Produto!"), {}, &dlg_);
         TF_ProgramacaoOrdemProducaoDetalheItem::refuse(dlg_.DBEdit4);
     }
@@ -174,11 +173,11 @@ void ItemLabels::b_idiomaClick() {
 
 void ItemLabels::DBEdit2Exit() {
     const QVariant id = item("ID_IDIOMA");
-    if (number(id) == 0) {
+    if (db::toNumber(id) == 0) {
         set("DESCRICAO_IDIOMA", QVariant());
         return;
     }
-    if (number(item("SEQUENCIAL_PRODUTO")) == 0 && canFocus(dlg_.DBEdit4)) {
+    if (db::toNumber(item("SEQUENCIAL_PRODUTO")) == 0 && canFocus(dlg_.DBEdit4)) {
         fw::Messages::warning(tr("É Necessário Informar o Produto!"), {}, &dlg_);
         TF_ProgramacaoOrdemProducaoDetalheItem::refuse(dlg_.DBEdit4);
     }
@@ -189,7 +188,7 @@ void ItemLabels::DBEdit2Exit() {
     int found = -1;
     const int column = Q_Idioma.fieldIndex(QStringLiteral("ID_IDIOMA"));
     for (int row = 0; row < Q_Idioma.recordCount() && found < 0; ++row)
-        if (number(Q_Idioma.valueAt(row, column)) == number(id)) found = row;
+        if (db::toNumber(Q_Idioma.valueAt(row, column)) == db::toNumber(id)) found = row;
     if (found < 0) {
         fw::Messages::warning(tr("Idioma não cadastrado para este Produto! Verifique o Cadastro de Produtos."), {},
                               &dlg_);
@@ -220,7 +219,7 @@ void ItemLabels::layoutExit(Layout which) {
     const QVariant id = item(f.idColumn);
     if (which == Layout::Internal || which == Layout::InternalSecondary) {
         // An internal label needs a layout that exists.
-        if (number(id) == 0) {
+        if (db::toNumber(id) == 0) {
             set(f.descriptionColumn, QVariant());
             return;
         }
@@ -244,7 +243,7 @@ void ItemLabels::layoutExit(Layout which) {
     set(f.descriptionColumn, boxEnd ? host::LookupValue("TAVIX_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP",
                                                         host::SqlCondition("ativo = 1"), id)
                                     : host::LookupValue("TAVIX_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP", {}, id));
-    if (host::GetExportLayoutActive(number(id)) == 0) {
+    if (host::GetExportLayoutActive(db::toNumber(id)) == 0) {
         fw::Messages::error(
             inactiveLayout(which == Layout::Pallet ? tr("O Layout Etiqueta Pallet (") : tr("O Layout ("), id), {},
             &dlg_);
@@ -253,7 +252,7 @@ void ItemLabels::layoutExit(Layout which) {
 }
 
 void ItemLabels::showReprocessingLayout() {
-    const bool informed = number(dlg_.parametro(QStringLiteral("informar_layout_reprocesso"))) != 0;
+    const bool informed = db::toNumber(dlg_.parametro(QStringLiteral("informar_layout_reprocesso"))) != 0;
     pnlEtiquetaReprocesso->setVisible(informed);
     if (!informed) {
         set("ID_LAYOUT_EXP_REPROCESSO", QVariant());
@@ -286,7 +285,7 @@ void ItemLabels::boxEndDefault(bool productChanged) {
         const QVariant testeira = column("layout_testeira");
         if (db::isNullValue(testeira)) {
             enableBoxEndControls(true);
-        } else if (number(column("ativo")) == 0) {
+        } else if (db::toNumber(column("ativo")) == 0) {
             fw::Messages::error(inactiveLayout(tr("O Layout ("), testeira), {}, &dlg_);
             TF_ProgramacaoOrdemProducaoDetalheItem::refuse(DBEdit3);
         } else {
@@ -299,7 +298,7 @@ void ItemLabels::boxEndDefault(bool productChanged) {
     if (dlg_.productRegistryMode()) return;
     // The layout of the product's material.
     const QVariant layout = dlg_.produto(QStringLiteral("id_layout_exp"));
-    if (number(layout) != 0 && number(dlg_.produto(QStringLiteral("ativo"))) == 0) {
+    if (db::toNumber(layout) != 0 && db::toNumber(dlg_.produto(QStringLiteral("ativo"))) == 0) {
         fw::Messages::error(inactiveLayout(tr("O Layout ("), layout), {}, &dlg_);
         TF_ProgramacaoOrdemProducaoDetalheItem::refuse(DBEdit3);
     }
@@ -332,7 +331,7 @@ void ItemLabels::salesOrderLayouts(const QVariant& layoutTesteira, const QVarian
     if (db::isNullValue(layoutTesteira)) {
         if (itemText("SITUACAO") != QLatin1String("C")) enableBoxEndControls(true);
     } else {
-        if (host::GetExportLayoutActive(number(layoutTesteira)) == 0) {
+        if (host::GetExportLayoutActive(db::toNumber(layoutTesteira)) == 0) {
             fw::Messages::error(inactiveLayout(tr("O Layout ("), layoutTesteira), {}, &dlg_);
             throw db::Abort();
         }
@@ -397,8 +396,8 @@ void ItemLabels::applyRegistryLocks() {
          [this] { layoutExit(Layout::Pallet); }},
     };
     for (const Pair& p : pairs) {
-        const double value = number(item(p.itemColumn));
-        const bool locked = value > 0 && value == number(dlg_.produto(QLatin1String(p.productColumn)));
+        const double value = db::toNumber(item(p.itemColumn));
+        const bool locked = value > 0 && value == db::toNumber(dlg_.produto(QLatin1String(p.productColumn)));
         if (locked || !dlg_.readOnlyMode()) {
             enable(p.edit, !locked);
             p.button->setEnabled(!locked);
@@ -433,10 +432,10 @@ QVariant ItemLabels::baseDate() const {
 void ItemLabels::showValidityDate() {
     const QDate base = dateOf(baseDate());
     const QVariant days = item("DIAS_VALIDADE");
-    lbDataValidade->setText(
-        base.isValid() && !db::isNullValue(days)
-            ? db::formatDateTime(base.addDays(static_cast<qint64>(number(days))), QTime(), QStringLiteral("dd/mm/yyyy"))
-            : QString());
+    lbDataValidade->setText(base.isValid() && !db::isNullValue(days)
+                                ? db::formatDateTime(base.addDays(static_cast<qint64>(db::toNumber(days))), QTime(),
+                                                     QStringLiteral("dd/mm/yyyy"))
+                                : QString());
 }
 
 void ItemLabels::showValidity() {
@@ -492,7 +491,7 @@ void ItemLabels::takeSlaughterDate() {
     openQuery(Q_DataAbateLote, {{QStringLiteral("ID_TABELA_PCP"), item("ID_TABELA_PCP")}});
     if (Q_DataAbateLote.isEmpty()) return;
     const int count = Q_DataAbateLote.fieldIndex(QStringLiteral("quantidade_datas_diferentes"));
-    if (number(Q_DataAbateLote.valueAt(0, count)) < 1 || !cbIMPRIME_RASTREABILIDADE->isChecked()) return;
+    if (db::toNumber(Q_DataAbateLote.valueAt(0, count)) < 1 || !cbIMPRIME_RASTREABILIDADE->isChecked()) return;
     editItem();
     if (itemText("SITUACAO") == QLatin1String("C")) return;
     set("DATA_ABATE", Q_DataAbateLote.valueAt(0, Q_DataAbateLote.fieldIndex(QStringLiteral("data_abate"))));
@@ -503,7 +502,7 @@ void ItemLabels::showSlaughterDate() {
     openQuery(Q_DataAbateLote, {{QStringLiteral("ID_TABELA_PCP"), item("ID_TABELA_PCP")}});
     const double dates = Q_DataAbateLote.isEmpty()
                              ? 0
-                             : number(Q_DataAbateLote.valueAt(
+                             : db::toNumber(Q_DataAbateLote.valueAt(
                                    0, Q_DataAbateLote.fieldIndex(QStringLiteral("quantidade_datas_diferentes"))));
     // The raw materials' own date is not typed over.
     enable(AdrockDBDateTimeEdit4, dates < 1);
@@ -595,11 +594,12 @@ void ItemLabels::cxDBRdUnidadePalletClick() { palletSize(dlg_.insertingOrChangin
 
 void ItemLabels::palletSize(bool force) {
     if (!dlg_.insertingOrChanging() || !DBchkEtiquetaPallet->isChecked()) return;
-    if (number(item("QUANTIDADE_PRODUZIDA_PALLET")) != 0 && !force) return;
+    if (db::toNumber(item("QUANTIDADE_PRODUZIDA_PALLET")) != 0 && !force) return;
     const QString unidade = itemText("UNIDADE_PRODUZIDA_PALLET");
     const QVariant caixas = dlg_.produto(QStringLiteral("QUANTIDADE_CAIXA_PALLET"));
     if (unidade == QLatin1String("K"))
-        set("QUANTIDADE_PRODUZIDA_PALLET", number(caixas) * number(dlg_.produto(QStringLiteral("PESO_BRUTO"))));
+        set("QUANTIDADE_PRODUZIDA_PALLET",
+            db::toNumber(caixas) * db::toNumber(dlg_.produto(QStringLiteral("PESO_BRUTO"))));
     else if (unidade == QLatin1String("C"))
         set("QUANTIDADE_PRODUZIDA_PALLET", caixas);
 }

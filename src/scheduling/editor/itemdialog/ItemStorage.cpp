@@ -22,7 +22,6 @@ namespace itemdialog {
 namespace {
 
 bool isOne(const QVariant& v) { return !db::isNullValue(v) && v.toDouble() == 1; }
-double number(const QVariant& v) { return db::isNullValue(v) ? 0 : v.toDouble(); }
 QString text(const QVariant& v) { return db::isNullValue(v) ? QString() : v.toString().trimmed(); }
 
 // A warehouse number as the messages print it ("104").
@@ -71,11 +70,11 @@ void ItemStorage::productStorageDefaults() {
     const QVariant automatic = dlg_.produto(QStringLiteral("ENDERECAR_AUTOMATICAMENTE"));
     if (DBCheckEnderecar) {
         DBCheckEnderecar->setChecked(isOne(automatic));
-        DBCheckEnderecar->setEnabled(number(automatic) == 0);
+        DBCheckEnderecar->setEnabled(db::toNumber(automatic) == 0);
     }
-    set("ENDERECAR_AUTOMATICAMENTE", number(automatic) == 1 ? 1 : 0);
+    set("ENDERECAR_AUTOMATICAMENTE", db::toNumber(automatic) == 1 ? 1 : 0);
 
-    if (number(dlg_.produto(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))) != 0) {
+    if (db::toNumber(dlg_.produto(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))) != 0) {
         set("ID_ENDERECO_ALMOXARIFADO", dlg_.produto(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")));
         set("DESCRICAO_ENDERECO", dlg_.produto(QStringLiteral("DESCRICAO_ENDERECO")));
         set("CODIGO_ENDERECO", dlg_.produto(QStringLiteral("CODIGO_ENDERECO")));
@@ -219,7 +218,8 @@ void ItemStorage::productTares() {
 
 void ItemStorage::showTare() {
     if (!chkModificarTara) return;
-    chkModificarTara->setChecked(number(item("TARA_EMBALAGEM")) > 0 || number(item("TARA_ORDEM_PRODUCAO")) > 0);
+    chkModificarTara->setChecked(db::toNumber(item("TARA_EMBALAGEM")) > 0 ||
+                                 db::toNumber(item("TARA_ORDEM_PRODUCAO")) > 0);
     tareClickRule();
 }
 
@@ -236,7 +236,7 @@ void ItemStorage::tareClickRule() {
     if (!modify && dlg_.insertingOrChanging()) {
         // A tare already empty (or zero) stays as it is: nothing changed.
         for (const char* column : {"TARA_EMBALAGEM", "TARA_ORDEM_PRODUCAO"})
-            if (number(item(column)) != 0) set(column, QVariant());
+            if (db::toNumber(item(column)) != 0) set(column, QVariant());
     }
 }
 

@@ -13,8 +13,6 @@ namespace itemdialog {
 
 namespace {
 
-double number(const QVariant& v) { return db::isNullValue(v) ? 0 : v.toDouble(); }
-
 QString textOf(const db::DataSet& ds, int row, const char* column) {
     const int f = ds.fieldIndex(QLatin1String(column));
     return f < 0 || ds.isNullAt(row, f) ? QString() : ds.valueAt(row, f).toString();
@@ -31,13 +29,13 @@ std::vector<SheetItemRow> rowsOf(const db::DataSet& ds, const char* levelColumn)
     out.reserve(static_cast<size_t>(ds.recordCount()));
     for (int r = 0; r < ds.recordCount(); ++r) {
         SheetItemRow row;
-        row.id = number(valueOf(ds, r, "id_ficha_tecnica_item"));
-        row.parentId = number(valueOf(ds, r, "id_ficha_tecnica_item_pai"));
-        row.level = static_cast<int>(number(valueOf(ds, r, levelColumn)));
+        row.id = db::toNumber(valueOf(ds, r, "id_ficha_tecnica_item"));
+        row.parentId = db::toNumber(valueOf(ds, r, "id_ficha_tecnica_item_pai"));
+        row.level = static_cast<int>(db::toNumber(valueOf(ds, r, levelColumn)));
         row.description = textOf(ds, r, "descricao_item");
-        row.componentSheet = number(valueOf(ds, r, "id_ficha_tecnica_componente"));
+        row.componentSheet = db::toNumber(valueOf(ds, r, "id_ficha_tecnica_componente"));
         row.tipo = textOf(ds, r, "tipo");
-        row.sheet = number(valueOf(ds, r, "id_ficha_tecnica"));
+        row.sheet = db::toNumber(valueOf(ds, r, "id_ficha_tecnica"));
         row.planned = valueOf(ds, r, "consumo_previsto");
         row.real = valueOf(ds, r, "consumo_real");
         row.colour = textOf(ds, r, "descricao_cor");
@@ -78,7 +76,8 @@ void ItemStorage::closeTechnicalSheet() {
 
 void ItemStorage::loadTechnicalSheet() {
     const QVariant sheet = dlg_.produto(QStringLiteral("ID_FICHA_TECNICA"));
-    const bool shown = number(dlg_.parametro(QStringLiteral("exibir_fator_ficha"))) == 1 && number(sheet) != 0;
+    const bool shown =
+        db::toNumber(dlg_.parametro(QStringLiteral("exibir_fator_ficha"))) == 1 && db::toNumber(sheet) != 0;
     QTabWidget* tabs = dlg_.PgControlDetalhes;
     const int index = tabs && dlg_.tabFichaTecnica ? tabs->indexOf(dlg_.tabFichaTecnica) : -1;
     closeTechnicalSheet();
@@ -106,7 +105,7 @@ void ItemStorage::loadTechnicalSheet() {
 }
 
 void ItemStorage::create_menu() {
-    const double sheet = number(dlg_.produto(QStringLiteral("ID_FICHA_TECNICA")));
+    const double sheet = db::toNumber(dlg_.produto(QStringLiteral("ID_FICHA_TECNICA")));
     tree_ = buildSheetTree(
         rowsOf(Q_Item, "level"), [this](double component, int level) { return GeraSubComponentes(component, level); },
         sheet);

@@ -37,7 +37,7 @@ using editor::ui::paint;
 
 namespace {
 
-double toNumber(const QVariant& v) { return db::isNullValue(v) ? 0.0 : v.toDouble(); }
+using db::toNumber;
 
 void enable(QWidget* w, bool on, FieldColour colour) {
     if (!w) return;

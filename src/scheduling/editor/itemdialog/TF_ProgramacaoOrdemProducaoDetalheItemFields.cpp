@@ -23,7 +23,7 @@ using editor::ui::paint;
 
 namespace {
 
-double toNumber(const QVariant& v) { return db::isNullValue(v) ? 0.0 : v.toDouble(); }
+using db::toNumber;
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace items {
 
 namespace {
 QString tr(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text); }
-double toNumber(const QVariant& v) { return db::isNullValue(v) ? 0.0 : v.toDouble(); }
+using db::toNumber;
 QString fixed(double v, int decimals) {
     return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
 }

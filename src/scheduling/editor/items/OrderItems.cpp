@@ -17,7 +17,7 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text); }
 const QString kAtencao = QStringLiteral("Atenção");
 
-double toNumber(const QVariant& v) { return db::isNullValue(v) ? 0.0 : v.toDouble(); }
+using db::toNumber;
 }  // namespace
 
 QString numberText(double v) {
