@@ -12,6 +12,11 @@
 #include <libpq-fe.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +87,48 @@ bool hasDisplay() {
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+// Without a display nobody can close a window the module forgot to close: past the time
+// limit (PLANNING_HEADLESS_TIMEOUT seconds, 120 by default) every window still open is noted
+// as not drawn and closed, so the command always ends and says which screen stuck.
+void startHeadlessWatchdog(QApplication& app, const QString& failedFile) {
+    bool ok = false;
+    int limit = qEnvironmentVariableIntValue("PLANNING_HEADLESS_TIMEOUT", &ok);
+    if (!ok || limit <= 0) limit = 120;
+    auto* watchdog = new QTimer(&app);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(watchdog, &QTimer::timeout, &app, [clock, limit, failedFile] {
+        if (clock.elapsed() < limit * 1000LL) return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            const QString name =
+                w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            std::fprintf(stderr, "planning-host: %s was still open after %d s; closed\n", qUtf8Printable(name), limit);
+            QFile f(failedFile);
+            if (f.open(QIODevice::Append | QIODevice::Text))
+                f.write((name + QStringLiteral(" (left open)\n")).toUtf8());
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->QDialog::done(QDialog::Rejected);
+            else
+                w->close();
+        }
+    });
+    watchdog->start(500);
+}
+
+// The screens the module could not draw (one per line), printed; true when there were any.
+bool reportFailedScreens(const QString& failedFile) {
+    QFile f(failedFile);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    bool any = false;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.trimmed().isEmpty()) continue;
+        std::fprintf(stderr, "planning-host: screen not drawn: %s\n", line.constData());
+        any = true;
+    }
+    return any;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +154,14 @@ int main(int argc, char** argv) {
     // The ERP's executable is a GUI application: the module finds this
     // application object and shows its windows in it.
     QApplication app(argc, argv);
+    QString failedFile;
+    if (headless) {
+        const QString dir = qEnvironmentVariable("PLANNING_SCREENSHOT_DIR");
+        QDir().mkpath(dir);
+        failedFile = QDir(dir).absoluteFilePath(QStringLiteral("failed-screens.txt"));
+        QFile::remove(failedFile);  // what an earlier run could not draw is not this run's fault
+        startHeadlessWatchdog(app, failedFile);
+    }
 
     std::vector<const char*> keys, values;
     for (const auto& [k, v] : opt.conn) {
@@ -170,7 +225,8 @@ int main(int argc, char** argv) {
     }
     libexit();
     dlclose(lib);
-    if (const char* dir = std::getenv("PLANNING_SCREENSHOT_DIR"); dir && headless)
-        std::printf("screens rendered to %s/\n", dir);
-    return 0;
+    if (!headless) return 0;
+    std::printf("screens rendered to %s/\n",
+                qUtf8Printable(QDir(qEnvironmentVariable("PLANNING_SCREENSHOT_DIR")).absolutePath()));
+    return reportFailedScreens(failedFile) ? 1 : 0;
 }

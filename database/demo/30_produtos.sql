@@ -157,14 +157,18 @@ SELECT p.n, p.codigo, p.descricao, p.empresa, 10000 + p.n,
        10 * p.empresa + CASE WHEN p.classe IN ('MP', 'ES', 'TE') THEN 1 WHEN p.classe = 'MI' THEN 5
                              WHEN p.congelado THEN 4 ELSE 2 END,
        CASE WHEN p.classe IN ('CT', 'CD') AND p.variante = 'C'
-            THEN 10000 * p.empresa + 4000 + 100 * (1 + p.n % 4) + 10 * (1 + p.n % 3) + 1 + p.n % 5 END,
+            -- a position free of the two blocked ones of each chamber
+            THEN 10000 * p.empresa + 4000 + 100 * (1 + p.n % 4) + 10 * (1 + p.n % 3)
+                 + CASE WHEN (1 + p.n % 4, 1 + p.n % 3, 1 + p.n % 5) IN ((2, 3, 4), (4, 1, 1)) THEN 5 ELSE 1 + p.n % 5 END END,
        CASE WHEN p.classe IN ('CT', 'CD') AND p.variante = 'C' THEN 1 ELSE 0 END,
        CASE WHEN p.peso_cx <= 30 THEN CASE WHEN p.mercado = 'ME' THEN 60 ELSE 48 END END,
        CASE WHEN p.classe IN ('SP', 'TE', 'MP', 'ES') THEN 'M' ELSE 'A' END,
        CASE WHEN p.classe IN ('SP', 'TE', 'MP', 'ES') THEN 'L' ELSE 'C' END,
        CASE WHEN p.classe IN ('EM', 'IN') OR p.variante = 'B' THEN 1 ELSE 0 END,
        CASE WHEN p.classe = 'IN' AND p.ordem IN (112, 113, 114, 121) THEN 1 ELSE 0 END,
-       CASE WHEN p.apuracao = 'D' OR p.classe = 'SP' THEN 1 ELSE 0 END,
+       -- trimmings and by-products come from every family; so do the quarters' cuts, which the
+       -- whole half-carcass deboning makes as well
+       CASE WHEN p.apuracao = 'D' OR p.classe IN ('SP', 'CT', 'CD') THEN 1 ELSE 0 END,
        CASE WHEN p.classe = 'TE' THEN 1 ELSE 0 END,
        CASE WHEN p.ordem = 60 THEN 1 ELSE 0 END,
        p.rend

@@ -294,3 +294,32 @@ SELECT 2 * f.id_ficha_tecnica + u.k, f.id_ficha_tecnica, u.un, CASE u.k WHEN 0 T
   FROM tavix_pcp.ficha_tecnica f
   JOIN cat_produto p ON p.n = f.id_ficha_tecnica
   CROSS JOIN (VALUES (0, 'KG'), (1, 'CX')) u(k, un);
+
+-- Cuts, offal and trimmings come out of a quarter or a half carcass. On the deboning
+-- lines an item labelled after an automatically weighed stage is costed from its sheet's
+-- one raw material, so each of them names it: hindquarter cuts the hindquarter (134),
+-- forequarter cuts the forequarter (135), the rest the half carcass (132).
+INSERT INTO tavix_pcp.ficha_tecnica (id_ficha_tecnica, descricao, tipo, fator, codigo_unidade_medida, id_cor, codigo_empresa, ativo)
+SELECT 5000 + p.n, 'Ficha Técnica - ' || p.descricao, 'P', 1, 'KG', 3, p.empresa, 1
+  FROM cat_produto p
+  JOIN tavix_ven.produto pr ON pr.sequencial_produto = p.n
+ WHERE pr.id_ficha_tecnica IS NULL AND p.classe IN ('CT', 'CD', 'SP', 'MI');
+
+INSERT INTO tavix_pcp.ficha_tecnica_item
+       (id_ficha_tecnica_item, id_ficha_tecnica, codigo_material, tipo, especie, quantidade, codigo_unidade_medida)
+SELECT 10 * f.id_ficha_tecnica + 1, f.id_ficha_tecnica,
+       10000 + CASE p.classe WHEN 'CT' THEN 134 WHEN 'CD' THEN 135 ELSE 132 END, 'M', 'M', 1.02, 'KG'
+  FROM tavix_pcp.ficha_tecnica f
+  JOIN cat_produto p ON p.n = f.id_ficha_tecnica - 5000
+ WHERE f.id_ficha_tecnica > 5000;
+
+INSERT INTO tavix_pcp.ficha_tecnica_unidade (id_ficha_tecnica_unidade, id_ficha_tecnica, codigo_unidade_medida, fator)
+SELECT 2 * f.id_ficha_tecnica + u.k, f.id_ficha_tecnica, u.un, CASE u.k WHEN 0 THEN 1 ELSE p.peso_cx END
+  FROM tavix_pcp.ficha_tecnica f
+  JOIN cat_produto p ON p.n = f.id_ficha_tecnica - 5000
+  CROSS JOIN (VALUES (0, 'KG'), (1, 'CX')) u(k, un)
+ WHERE f.id_ficha_tecnica > 5000;
+
+UPDATE tavix_ven.produto pr SET id_ficha_tecnica = 5000 + pr.sequencial_produto
+ WHERE pr.id_ficha_tecnica IS NULL
+   AND EXISTS (SELECT 1 FROM tavix_pcp.ficha_tecnica f WHERE f.id_ficha_tecnica = 5000 + pr.sequencial_produto);

@@ -74,12 +74,13 @@ SELECT i.id, i.id_ordem_venda, i.produto,
        CASE WHEN i.mercado = 'ME' THEN 3 ELSE 2 END, 4, NULL
   FROM ov_item i;
 
--- Counter-marks of the export orders to China, the EU and Chile.
+-- Counter-marks of the export orders to China, the EU, Chile and the halal markets
+-- (their destinations ask for one on every item).
 INSERT INTO tavix_ven.ordem_venda_contra_marca (id_ordem_venda_contra_marca, id_ordem_venda, contra_marca)
 SELECT 10 * v.id + k, v.id,
-       CASE v.destino WHEN 3 THEN 'SHFF' WHEN 2 THEN 'RMD' ELSE 'SCI' END || '-' || to_char(v.emissao, 'YYMM') || '-' || lpad(k::text, 2, '0')
+       CASE v.destino WHEN 3 THEN 'SHFF' WHEN 2 THEN 'RMD' WHEN 5 THEN 'HLL' ELSE 'SCI' END || '-' || to_char(v.emissao, 'YYMM') || '-' || lpad(k::text, 2, '0')
   FROM ov v, generate_series(1, 2) k
- WHERE v.destino IN (2, 3, 6) AND (k = 1 OR v.destino = 3);
+ WHERE v.destino IN (2, 3, 5, 6) AND (k = 1 OR v.destino = 3);
 
 INSERT INTO tavix_ven.ordem_venda_contra_marca_item (id_ov_contra_marca_item, id_ordem_venda_contra_marca, id_ordem_venda_item, quantidade)
 SELECT 10 * i.id_ordem_venda_item + cm.id_ordem_venda_contra_marca % 10, cm.id_ordem_venda_contra_marca, i.id_ordem_venda_item,

@@ -209,18 +209,69 @@ SELECT o.id * 100 + row_number() OVER (PARTITION BY o.id ORDER BY c.rank)::integ
                       WHEN o.tipo = 'D' THEN CASE o.mercado WHEN 'MI' THEN 8 ELSE 6 END
                       WHEN o.tipo = 'M' THEN 8 WHEN o.tipo = 'T' THEN 3 ELSE 4 END;
 
+-- A sales order sells what the orders working for it make: the products its orders
+-- produce that it does not list yet join it (export unit and price, the export
+-- layouts), each with its counter-marks. Otherwise every item of such an order is
+-- refused as soon as a planner opens it ("Produto inexistente nesta ordem de venda !").
+CREATE TEMP TABLE ov_item_op AS
+SELECT 100 * m.id_ordem_venda + 10 + row_number() OVER (PARTITION BY m.id_ordem_venda ORDER BY m.produto) AS id,
+       m.id_ordem_venda, m.produto
+  FROM (SELECT DISTINCT o.id_ordem_venda, i.produto
+          FROM op o JOIN op_item i ON i.id_op = o.id
+         WHERE o.id_ordem_venda IS NOT NULL
+           AND NOT EXISTS (SELECT 1 FROM tavix_ven.ordem_venda_item v
+                            WHERE v.id_ordem_venda = o.id_ordem_venda AND v.sequencial_produto = i.produto)) m;
+
+INSERT INTO tavix_ven.ordem_venda_item (
+    id_ordem_venda_item, id_ordem_venda, sequencial_produto, quantidade, tipo_unidade, valor_unitario,
+    layout_testeira, layout_interna)
+SELECT n.id, n.id_ordem_venda, n.produto, 1000 * demo.rnd_int(demo.semente(), n.id, 1, 3, 14), 'P',
+       round((4.5 * (1 + demo.rnd(demo.semente(), n.id, 2)))::numeric, 2), 3, 4
+  FROM ov_item_op n;
+
+INSERT INTO tavix_ven.ordem_venda_contra_marca_item (id_ov_contra_marca_item, id_ordem_venda_contra_marca, id_ordem_venda_item, quantidade)
+SELECT 10 * i.id_ordem_venda_item + cm.id_ordem_venda_contra_marca % 10, cm.id_ordem_venda_contra_marca, i.id_ordem_venda_item,
+       round(i.quantidade / count(*) OVER (PARTITION BY i.id_ordem_venda_item))
+  FROM tavix_ven.ordem_venda_contra_marca cm
+  JOIN tavix_ven.ordem_venda_item i ON i.id_ordem_venda = cm.id_ordem_venda
+  JOIN ov_item_op n ON n.id = i.id_ordem_venda_item;
+
+INSERT INTO tavix_ven.item_distribuicao_producao (id_ordem_venda, codigo_empresa, sequencial_produto, quantidade)
+SELECT i.id_ordem_venda, e, i.sequencial_produto, CASE e WHEN 1 THEN round(i.quantidade * 0.7) ELSE round(i.quantidade * 0.3) END
+  FROM tavix_ven.ordem_venda_item i
+  JOIN ov_item_op n ON n.id = i.id_ordem_venda_item
+  JOIN tavix_ven.ordem_venda v ON v.id_ordem_venda = i.id_ordem_venda
+  CROSS JOIN (VALUES (1), (2)) emp(e)
+ WHERE v.codigo_empresa = 1;
+
 -- Stage of the line where each product is made: frozen goods in the tunnel,
 -- trimmings at the trimming table, the rest at the first labelling stage.
+-- The items and raw materials of one order stay within one group of stages (a planner
+-- cannot mix them): the group of the line's first stage, where the raw material enters.
+-- A product whose own stage (the tunnel, the trimming table) lies in another group is
+-- made at that group's first labelling stage instead.
+CREATE TEMP TABLE op_item_etapa AS
+SELECT i.id_item, i.id_op, lp.id_processo, lp.agrupar
+  FROM op_item i JOIN op o ON o.id = i.id_op JOIN cat_produto p ON p.n = i.produto
+  LEFT JOIN LATERAL (
+      SELECT lp.id_processo, lp.agrupar
+        FROM tavix_pcp.linha_producao_processo lp
+       WHERE lp.id_linha_producao = o.linha
+       ORDER BY CASE WHEN p.congelado AND o.tipo IN ('M', 'I') AND lp.id_processo % 100 = 8 THEN 0
+                     WHEN p.apuracao = 'D' AND lp.id_processo % 100 = 3 THEN 0
+                     WHEN lp.imprimir_etiqueta = 1 THEN 1 ELSE 2 END, lp.sequencia
+       LIMIT 1) lp ON true;
+
 CREATE TEMP TABLE op_item_processo AS
-SELECT i.id_item,
-       (SELECT lp.id_processo
-          FROM tavix_pcp.linha_producao_processo lp
-         WHERE lp.id_linha_producao = o.linha
-         ORDER BY CASE WHEN p.congelado AND o.tipo IN ('M', 'I') AND lp.id_processo % 100 = 8 THEN 0
-                       WHEN p.apuracao = 'D' AND lp.id_processo % 100 = 3 THEN 0
-                       WHEN lp.imprimir_etiqueta = 1 THEN 1 ELSE 2 END, lp.sequencia
-         LIMIT 1) AS id_processo
-  FROM op_item i JOIN op o ON o.id = i.id_op JOIN cat_produto p ON p.n = i.produto;
+SELECT e.id_item,
+       CASE WHEN e.agrupar IS NOT DISTINCT FROM g.agrupar THEN e.id_processo
+            ELSE (SELECT lp.id_processo FROM tavix_pcp.linha_producao_processo lp
+                   WHERE lp.id_linha_producao = o.linha AND lp.agrupar = g.agrupar
+                   ORDER BY lp.imprimir_etiqueta DESC, lp.sequencia LIMIT 1) END AS id_processo
+  FROM op_item_etapa e
+  JOIN op o ON o.id = e.id_op
+  LEFT JOIN LATERAL (SELECT lp.agrupar FROM tavix_pcp.linha_producao_processo lp
+                      WHERE lp.id_linha_producao = o.linha ORDER BY lp.sequencia LIMIT 1) g ON true;
 
 INSERT INTO tavix_pcp.item_tabela_pcp (
     id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto, id_parametro_lote, id_processo, situacao,
@@ -266,14 +317,17 @@ SELECT i.id_item, o.id, o.empresa, p.n,
        NULL, NULL,
        ovi.valor_unitario,
        CASE WHEN o.tipo = 'D' THEN p.rend END,
-       pr.limite_peso_minimo, pr.limite_peso_maximo,
-       CASE WHEN l.informar_qtde_pecas = 1 THEN pr.quantidade_minima_pecas END,
-       CASE WHEN l.informar_qtde_pecas = 1 THEN pr.quantidade_maxima_pecas END,
+       -- Every item carries its weight and piece limits (a planner cannot store one
+       -- without them); products without their own take wide ones.
+       coalesce(pr.limite_peso_minimo, 0.001), coalesce(pr.limite_peso_maximo, 999999),
+       CASE WHEN l.informar_qtde_pecas = 1 THEN coalesce(pr.quantidade_minima_pecas, 1) ELSE 1 END,
+       CASE WHEN l.informar_qtde_pecas = 1 THEN coalesce(pr.quantidade_maxima_pecas, 999999999) ELSE 1 END,
        pr.embalagem_individual, emb.peso, CASE WHEN o.tipo IN ('D', 'M') THEN 2 END,
        CASE WHEN o.tipo IN ('D', 'M') THEN 0.5 END, NULL, NULL,
        pr.id_idioma, pr.id_layout_test_padrao, pr.id_layout_test_secundario, pr.id_layout_etq_interna,
        pr.id_layout_etq_interna_sec, CASE WHEN o.operacao = 'R' THEN 6 END, pr.id_layout_etq_pallet,
-       CASE WHEN o.mercado = 'ME' THEN 1 ELSE 0 END,
+       -- Pallet labels only where the line does not label slaughter lots.
+       CASE WHEN o.mercado = 'ME' AND coalesce(l.lote_abate_etiqueta, 0) = 0 THEN 1 ELSE 0 END,
        CASE WHEN o.mercado = 'ME' THEN 60 WHEN o.tipo = 'I' THEN 1200 END,
        CASE WHEN o.mercado = 'ME' THEN 'C' WHEN o.tipo = 'I' THEN 'K' END,
        CASE WHEN o.mercado = 'ME' AND i.k = 1 THEN 1 ELSE 0 END,
@@ -305,7 +359,9 @@ SELECT i.id_item, o.id, o.empresa, p.n,
                       ORDER BY c.id_ordem_venda_contra_marca = cmi.id_ordem_venda_contra_marca DESC, c.id_ordem_venda_contra_marca
                       LIMIT 1) cm ON true
   CROSS JOIN LATERAL (
-      SELECT CASE WHEN o.tipo IN ('D') AND p.apuracao = 'D' THEN 999999999
+      -- trimmings are made as they come, unless a sales order caps them
+      SELECT CASE WHEN o.tipo IN ('D') AND p.apuracao = 'D' AND o.id_ordem_venda IS NULL THEN 999999999
+                  WHEN o.tipo IN ('D') AND p.apuracao = 'D' THEN 1000
                   WHEN o.tipo = 'D' AND p.rend IS NOT NULL AND o.mercado = 'ME'
                       THEN ceil(o.quantidade * f.peso_medio * p.rend / 100 / p.peso_cx)
                   WHEN o.tipo = 'D' AND p.rend IS NOT NULL THEN round(o.quantidade * f.peso_medio * p.rend / 1000) * 10
@@ -358,6 +414,38 @@ UPDATE tavix_ven.item_pedido ip
 
 INSERT INTO op_item (id_item, id_op, k, produto)
 SELECT en.id_op * 100 + 50 + en.nr % 50, en.id_op, 50 + en.nr % 50, en.sequencial_produto FROM encomenda en;
+
+-- What the orders plan for a sales order fits what it sells: each counter-mark, each
+-- sales-order item and each company's share of it covers the items planned against it
+-- (a planner cannot store an item that goes beyond them).
+UPDATE tavix_ven.ordem_venda_contra_marca_item c
+   SET quantidade = greatest(c.quantidade, x.planejado)
+  FROM (SELECT it.id_ov_contra_marca_item, sum(it.quantidade_produzir) AS planejado
+          FROM tavix_pcp.item_tabela_pcp it
+         WHERE it.id_ov_contra_marca_item IS NOT NULL AND it.quantidade_produzir < 999999999
+         GROUP BY 1) x
+ WHERE x.id_ov_contra_marca_item = c.id_ov_contra_marca_item;
+
+UPDATE tavix_ven.ordem_venda_item ovi
+   SET quantidade = greatest(ovi.quantidade, x.planejado,
+                             (SELECT sum(c.quantidade) FROM tavix_ven.ordem_venda_contra_marca_item c
+                               WHERE c.id_ordem_venda_item = ovi.id_ordem_venda_item))
+  FROM (SELECT t.id_ordem_venda, it.sequencial_produto, sum(it.quantidade_produzir) AS planejado
+          FROM tavix_pcp.item_tabela_pcp it
+          JOIN tavix_pcp.tabela_pcp t ON t.id_tabela_pcp = it.id_tabela_pcp
+         WHERE t.id_ordem_venda IS NOT NULL AND it.quantidade_produzir < 999999999
+         GROUP BY 1, 2) x
+ WHERE x.id_ordem_venda = ovi.id_ordem_venda AND x.sequencial_produto = ovi.sequencial_produto;
+
+UPDATE tavix_ven.item_distribuicao_producao d
+   SET quantidade = greatest(d.quantidade, x.planejado)
+  FROM (SELECT t.id_ordem_venda, t.codigo_empresa, it.sequencial_produto, sum(it.quantidade_produzir) AS planejado
+          FROM tavix_pcp.item_tabela_pcp it
+          JOIN tavix_pcp.tabela_pcp t ON t.id_tabela_pcp = it.id_tabela_pcp
+         WHERE t.id_ordem_venda IS NOT NULL AND it.quantidade_produzir < 999999999
+         GROUP BY 1, 2, 3) x
+ WHERE x.id_ordem_venda = d.id_ordem_venda AND x.codigo_empresa = d.codigo_empresa
+   AND x.sequencial_produto = d.sequencial_produto;
 
 -- Sales-order items now know the order producing them.
 UPDATE tavix_ven.ordem_venda_item ovi
@@ -869,3 +957,70 @@ SELECT row_number() OVER (ORDER BY pd.id_pesagem_desossa, c.sequencial_produto_f
   JOIN tavix_ven.composicao c ON c.sequencial_produto = m.produto
   JOIN cat_produto q ON q.n = c.sequencial_produto_filho
  WHERE m.k = 1;
+
+-------------------------------------------------------------------------------
+-- Company 2's own cuts
+-------------------------------------------------------------------------------
+
+-- Company 2 debones for export too, but a product belongs to one company: the
+-- cuts its orders make are company 1's kept again in its own registry (product
+-- 200 + n, material 10200 + n, code "2" + company 1's code, company 2's
+-- storerooms), and its orders, their boxes, yields and sales orders name those.
+CREATE TEMP TABLE gemeo AS
+SELECT DISTINCT i.sequencial_produto AS origem, 200 + i.sequencial_produto AS gemeo
+  FROM tavix_pcp.item_tabela_pcp i
+  JOIN tavix_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
+  JOIN tavix_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+ WHERE t.codigo_empresa = 2 AND p.codigo_empresa = 1;
+
+CREATE TEMP TABLE gemeo_material AS
+SELECT m.* FROM tavix_mat.material m JOIN gemeo g ON m.codigo_material = 10000 + g.origem;
+UPDATE gemeo_material SET codigo_material = codigo_material + 200,
+       codigo_almoxarifado = CASE WHEN codigo_almoxarifado BETWEEN 100 AND 199 THEN codigo_almoxarifado + 100 ELSE codigo_almoxarifado END;
+INSERT INTO tavix_mat.material SELECT * FROM gemeo_material;
+
+CREATE TEMP TABLE gemeo_produto AS
+SELECT p.* FROM tavix_ven.produto p JOIN gemeo g ON g.origem = p.sequencial_produto;
+UPDATE gemeo_produto SET sequencial_produto = sequencial_produto + 200, codigo_produto = '2' || codigo_produto,
+       codigo_empresa = 2, codigo_material = codigo_material + 200,
+       codigo_almoxarifado = CASE WHEN codigo_almoxarifado BETWEEN 100 AND 199 THEN codigo_almoxarifado + 100 ELSE codigo_almoxarifado END,
+       id_camara = CASE WHEN EXISTS (SELECT 1 FROM tavix_mat.camara c WHERE c.id_camara = gemeo_produto.id_camara + 10)
+                        THEN id_camara + 10 END,
+       id_endereco_almoxarifado = CASE WHEN EXISTS (SELECT 1 FROM tavix_mat.endereco_almoxarifado e
+                                                     WHERE e.id_endereco_almoxarifado = gemeo_produto.id_endereco_almoxarifado + 10000
+                                                       AND e.situacao = 'L')
+                                       THEN id_endereco_almoxarifado + 10000 END;
+UPDATE gemeo_produto SET enderecar_automaticamente = 0 WHERE id_endereco_almoxarifado IS NULL;
+INSERT INTO tavix_ven.produto SELECT * FROM gemeo_produto;
+
+INSERT INTO tavix_ven.produto_pcp (sequencial_produto, id_idioma)
+SELECT g.gemeo, pp.id_idioma FROM tavix_ven.produto_pcp pp JOIN gemeo g ON g.origem = pp.sequencial_produto;
+INSERT INTO tavix_ven.produto_registro_rotulo (codigo_empresa, sequencial_produto, registro_rotulo)
+SELECT DISTINCT ON (g.gemeo) 2, g.gemeo, r.registro_rotulo
+  FROM tavix_ven.produto_registro_rotulo r JOIN gemeo g ON g.origem = r.sequencial_produto
+ ORDER BY g.gemeo, r.codigo_empresa DESC;
+
+UPDATE tavix_pcp.item_tabela_pcp i SET sequencial_produto = g.gemeo
+  FROM tavix_pcp.tabela_pcp t, gemeo g
+ WHERE t.id_tabela_pcp = i.id_tabela_pcp AND t.codigo_empresa = 2 AND i.sequencial_produto = g.origem;
+UPDATE tavix_pcp.item_tabela_pcp_insumo i SET sequencial_produto = g.gemeo
+  FROM tavix_pcp.tabela_pcp t, gemeo g
+ WHERE t.id_tabela_pcp = i.id_tabela_pcp AND t.codigo_empresa = 2 AND i.sequencial_produto = g.origem;
+UPDATE tavix_pcp.lote_entrada l SET sequencial_produto = g.gemeo
+  FROM tavix_pcp.tabela_pcp t, gemeo g
+ WHERE t.id_tabela_pcp = l.id_tabela_pcp AND t.codigo_empresa = 2 AND l.sequencial_produto = g.origem;
+UPDATE tavix_pcp.pre_etiqueta l SET sequencial_produto = g.gemeo
+  FROM tavix_pcp.tabela_pcp t, gemeo g
+ WHERE t.id_tabela_pcp = l.id_tabela_pcp AND t.codigo_empresa = 2 AND l.sequencial_produto = g.origem;
+UPDATE tavix_pcp.tabela_pcp_rendimento r SET sequencial_produto = g.gemeo
+  FROM tavix_pcp.tabela_pcp t, gemeo g
+ WHERE t.id_tabela_pcp = r.id_tabela_pcp AND t.codigo_empresa = 2 AND r.sequencial_produto = g.origem;
+UPDATE tavix_ven.conta_corrente_produto c SET sequencial_produto = g.gemeo
+  FROM gemeo g
+ WHERE c.codigo_empresa = 2 AND c.sequencial_produto = g.origem;
+UPDATE tavix_ven.ordem_venda_item v SET sequencial_produto = g.gemeo
+  FROM tavix_ven.ordem_venda o, gemeo g
+ WHERE o.id_ordem_venda = v.id_ordem_venda AND o.codigo_empresa = 2 AND v.sequencial_produto = g.origem;
+UPDATE tavix_pcp.necessidade_bruta n SET codigo_material = 10000 + i.sequencial_produto
+  FROM tavix_pcp.item_tabela_pcp i
+ WHERE i.id_item_tabela_pcp = n.id_item_tabela_pcp AND n.codigo_material <> 10000 + i.sequencial_produto;

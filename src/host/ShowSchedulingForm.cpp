@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include "Module.h"
@@ -48,8 +47,7 @@ void savePages(TF_ProgramacaoOrdemProducao* screen) {
         fw::guarded([&] {
             pages->setCurrentWidget(page);
             screen->B_LocalizaClick();
-            screen->grab().save(fw::screenshotDir() + QLatin1Char('/') + screen->objectName() + QLatin1Char('-') +
-                                page->objectName() + QStringLiteral(".png"));
+            fw::saveScreenshot(screen, screen->objectName() + QLatin1Char('-') + page->objectName());
         });
     }
 }
@@ -61,13 +59,13 @@ void saveTabs(QWidget* window, QTabWidget* tabs) {
         tabs->setCurrentIndex(i);
         // The rules of the show hid and showed panels; the layout follows before the picture.
         QCoreApplication::processEvents();
-        window->grab().save(fw::screenshotDir() + QLatin1Char('/') + window->objectName() + QLatin1Char('-') +
-                            tabs->widget(i)->objectName() + QStringLiteral(".png"));
+        fw::saveScreenshot(window, window->objectName() + QLatin1Char('-') + tabs->widget(i)->objectName());
     }
 }
 
 // The first programmed order in its editor and its first item in the item dialog, as a
-// planner who double-clicks them sees them; each window is left again with "Sair".
+// planner who double-clicks them sees them; each window is left again with "Sair" once it
+// is on top (a message its show raised has been answered by then).
 void saveOrderEditor(TF_ProgramacaoOrdemProducao* screen) {
     TF_ProgramacaoOrdemProducaoDetalhe* editor = screen->F_ProgramacaoOrdemProducaoDetalhe;
     if (!editor || !screen->TabProgramada) return;
@@ -75,15 +73,18 @@ void saveOrderEditor(TF_ProgramacaoOrdemProducao* screen) {
     screen->B_LocalizaClick();
     if (!screen->MainTable.isActive() || screen->MainTable.isEmpty()) return;
     screen->MainTable.first();
-    QTimer::singleShot(0, editor, [editor] {
+    // Mother orders open no editor of their own.
+    while (screen->isMotherRow() && !screen->MainTable.eof()) screen->MainTable.next();
+    if (screen->isMotherRow()) return;
+    fw::whenOnTop(editor, [editor] {
         fw::guarded([editor] {
             fw::saveScreenshot(editor);
             items::OrderItems* items = editor->itemsOfOrder();
             TF_ProgramacaoOrdemProducaoDetalheItem* dialog = editor->F_ProgramacaoOrdemProducaoDetalheItem;
             if (items && dialog && items->Q_ItemTabelaPCP.isActive() && !items->Q_ItemTabelaPCP.isEmpty()) {
                 items->Q_ItemTabelaPCP.first();
-                QTimer::singleShot(0, dialog, [dialog] {
-                    saveTabs(dialog, dialog->PgControlDetalhes);
+                fw::whenOnTop(dialog, [dialog] {
+                    fw::guarded([dialog] { saveTabs(dialog, dialog->PgControlDetalhes); });
                     dialog->B_Sair->click();
                 });
                 dialog->alteraItem();
@@ -96,8 +97,7 @@ void saveOrderEditor(TF_ProgramacaoOrdemProducao* screen) {
 
 void closeAfterScreenshot(QWidget* window) {
     if (fw::screenshotDir().isEmpty()) return;
-    QPointer<QWidget> w(window);
-    QTimer::singleShot(0, window, [w] {
+    fw::whenOnTop(window, [w = QPointer<QWidget>(window)] {
         if (!w) return;
         fw::saveScreenshot(w);
         if (auto* screen = qobject_cast<TF_ProgramacaoOrdemProducao*>(w.data())) {

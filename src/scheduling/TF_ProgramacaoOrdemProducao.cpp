@@ -140,6 +140,9 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     // with their own windows; until then the buttons say so instead of doing nothing.
     for (QToolButton* b : {b_copiar, btnOPMae, B_Encerrar, B_Insumos, b_fechar, btnLiberarOP})
         connect(b, &QToolButton::clicked, this, fw::guardedSlot([this, b] {
+                    // Copying and a new mother order create orders: a shortcut must not get
+                    // past the insert right that disabled the button.
+                    if ((b == b_copiar || b == btnOPMae) && NO_Insert) return;
                     fw::Messages::information(tr("Esta operação ainda não está disponível nesta versão do módulo."),
                                               b->text().remove(QLatin1Char('&')), this);
                 }));
@@ -318,7 +321,10 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
 
     for (QWidget* page : {TabGenerica, TabProgramada, TabIndustrializados, TabProducaoEncomenda})
         PageControl1->addTab(page, QString());
-    connect(PageControl1, &QTabWidget::currentChanged, this, fw::guardedSlot([this] { sizeVisibleGrids(); }));
+    connect(PageControl1, &QTabWidget::currentChanged, this, fw::guardedSlot([this] {
+                sizeVisibleGrids();
+                PageControl1Change();
+            }));
     Grid = cxGrid1;
     cxGridBandTV = cxGrid2;
 }
@@ -416,8 +422,12 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
     const db::Result shiftRows = MainTable.connection()->query(scheduling::sql::plantShifts());
     for (int r = 0; r < shiftRows.rowCount(); ++r) shiftsOfPlant_ << shiftRows.value(r, 0).toInt();
     const bool generic = Q_Parametros.fieldByName(QStringLiteral("usa_ordem_producao_generica")).asInteger() == 1;
-    setPageVisible(TabGenerica, generic);
-    PageControl1->setCurrentWidget(generic ? TabGenerica : TabProgramada);
+    {
+        // The list is loaded below, once, for the page chosen here.
+        const PageSwitch quiet(pageSwitching_);
+        setPageVisible(TabGenerica, generic);
+        PageControl1->setCurrentWidget(generic ? TabGenerica : TabProgramada);
+    }
     const QDate today = host::GetServerDateTime().date();
     cxDatePeriodo->setDate(today);
     edtDataInicio->setDate(today);
@@ -429,8 +439,33 @@ void TF_ProgramacaoOrdemProducao::FormShow() {
     if (selectedLineValue(QStringLiteral("tipo_processo")).toString() != QLatin1String("I")) b_fechar->hide();
     const bool theoretical = host::GetConfigValue(host::SqlLiteral("GERAR_CONSUMO_TEORICO")).toInt() == 1;
     SpeedButton1->setVisible(theoretical);
-    SpeedButton1->setEnabled(theoretical);
+    SpeedButton1->setEnabled(theoretical && !NO_Update);
     AceitaMotivo = false;
+    applyWriteRights();
+}
+
+void TF_ProgramacaoOrdemProducao::applyWriteRights() {
+    // Copying and a new mother order insert orders; the theoretical consumption updates them.
+    if (NO_Insert) {
+        b_copiar->setEnabled(false);
+        btnOPMae->setEnabled(false);
+    }
+    if (NO_Update) SpeedButton1->setEnabled(false);
+}
+
+QString TF_ProgramacaoOrdemProducao::listKindOf(const QWidget* page) const {
+    if (page == TabGenerica) return QStringLiteral("G");
+    if (page == TabProgramada || page == TabIndustrializados) return QStringLiteral("P");
+    return {};
+}
+
+void TF_ProgramacaoOrdemProducao::PageControl1Change() {
+    // A page shows the list it was loaded for: the generic orders and the programmed ones
+    // are different lists, so a page of the other kind is refreshed when it becomes active
+    // (a line chosen on one page would otherwise leave the other page's list stale).
+    if (vAbrindoQuery || pageSwitching_ || !MainTable.isActive()) return;
+    const QString kind = listKindOf(PageControl1->currentWidget());
+    if (!kind.isEmpty() && kind != loadedListKind_) B_LocalizaClick();
 }
 
 void TF_ProgramacaoOrdemProducao::DBLookupComboBox1CloseUp() {
@@ -442,6 +477,7 @@ void TF_ProgramacaoOrdemProducao::DBLookupComboBox1CloseUp() {
     if (company != parametrosCompany_) {
         reloadParametros(company);
         const bool generic = Q_Parametros.fieldByName(QStringLiteral("usa_ordem_producao_generica")).asInteger() == 1;
+        const PageSwitch quiet(pageSwitching_);
         if (!generic && PageControl1->currentWidget() == TabGenerica) PageControl1->setCurrentWidget(TabProgramada);
         setPageVisible(TabGenerica, generic);
     }
@@ -478,6 +514,7 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick() {
     const QVariant line = selectedLineValue(QStringLiteral("id_linha_producao"));
     p.set(QStringLiteral("ID_LINHA_PRODUCAO"), line);
     MainTable.open();
+    loadedListKind_ = genericMode ? QStringLiteral("G") : QStringLiteral("P");
     ReposicionarCalendario();
     AtualizaCaptionFechar();
     applyTabRules();
@@ -593,6 +630,7 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterScroll() {
     const bool order = MainTable.isActive() && !MainTable.isEmpty() && !isMotherRow();
     for (QToolButton* b : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP}) b->setEnabled(order);
     Imprime1->setEnabled(B_Print->isEnabled());
+    applyWriteRights();
 }
 
 void TF_ProgramacaoOrdemProducao::AtualizaCaptionFechar() {
@@ -612,7 +650,7 @@ void TF_ProgramacaoOrdemProducao::ReposicionarCalendario() {
 }
 
 void TF_ProgramacaoOrdemProducao::SpeedButton1Click() {
-    if (!SpeedButton1->isEnabled()) return;
+    if (!SpeedButton1->isEnabled() || NO_Update) return;
     if (!fw::Messages::yesNo(tr("Deseja gerar o Consumo Teórico?"), {}, this)) return;
     db::Connection& c = *MainTable.connection();
     c.exec(scheduling::sql::theoreticalConsumption(),

@@ -126,6 +126,26 @@ private:
     void storeMainTable();
     void sizeVisibleGrids();
     void applyColumnTitles();
+    // Disables the commands that write what the user has no right to write.
+    void applyWriteRights();
+    // "G" for the page of generic orders, "P" for the programmed and industrialised pages,
+    // "" for a page that does not show the order list.
+    QString listKindOf(const QWidget* page) const;
+    void PageControl1Change();
+
+    // Page changes made while the list is about to be loaded anyway reload nothing.
+    struct PageSwitch {
+        explicit PageSwitch(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        ~PageSwitch() { flag_ = was_; }
+        PageSwitch(const PageSwitch&) = delete;
+        PageSwitch& operator=(const PageSwitch&) = delete;
+
+    private:
+        bool& flag_;
+        bool was_;
+    };
+    bool pageSwitching_ = false;
+    QString loadedListKind_;
 
     fw::DataSource* DS_Empresa_ = nullptr;
     fw::DataSetModel* genericModel_ = nullptr;

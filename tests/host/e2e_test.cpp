@@ -49,6 +49,46 @@ TEST_F(ModuleTest, HostStandInDrivesTheLibraryEndToEnd) {
               "0");
 }
 
+// Headless, the host draws every screen and always ends: for each company and language, and
+// for a login without write rights, the scheduling screen, the first programmed order in its
+// editor and that order's first item in the item dialog are drawn, and nothing stays open.
+struct HeadlessRun {
+    const char* company;
+    const char* language;
+    const char* user;
+};
+
+class Headless : public ModuleTest, public ::testing::WithParamInterface<HeadlessRun> {};
+
+TEST_P(Headless, DrawsEveryScreenAndEnds) {
+    const HeadlessRun run = GetParam();
+    QTemporaryDir screens;
+    auto env = hostEnvironment(screens.path());
+    env.insert(QStringLiteral("PGUSER"), QString::fromLatin1(run.user));
+    env.insert(QStringLiteral("PGPASSWORD"), QString::fromStdString(testsupport::passwordOf(run.user)));
+    // A window that stays open is closed and reported well before the test gives up.
+    env.insert(QStringLiteral("PLANNING_HEADLESS_TIMEOUT"), QStringLiteral("60"));
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.start(QStringLiteral(PLANNING_HOST_BIN),
+               {QStringLiteral("--company"), QString::fromLatin1(run.company), QStringLiteral("--language"),
+                QString::fromLatin1(run.language), QStringLiteral("--library"), QStringLiteral(PLANNING_MODULE_LIB)});
+    ASSERT_TRUE(host.waitForFinished(120000));
+    const QString err = QString::fromUtf8(host.readAllStandardError());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(host.exitCode(), 0) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(screens.filePath(QStringLiteral("failed-screens.txt")))) << err.toStdString();
+    for (const char* png : {"F_ProgramacaoOrdemProducao.png", "F_ProgramacaoOrdemProducaoDetalhe.png",
+                            "F_ProgramacaoOrdemProducaoDetalheItem-tabGeral.png"})
+        EXPECT_TRUE(QFileInfo::exists(screens.filePath(QString::fromLatin1(png)))) << png << "\n" << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CompaniesLanguagesAndLogins, Headless,
+                         ::testing::Values(HeadlessRun{"1", "1", "PLANEJADOR"}, HeadlessRun{"1", "2", "PLANEJADOR"},
+                                           HeadlessRun{"1", "3", "PLANEJADOR"}, HeadlessRun{"2", "1", "PLANEJADOR"},
+                                           HeadlessRun{"2", "2", "PLANEJADOR"}, HeadlessRun{"2", "3", "PLANEJADOR"},
+                                           HeadlessRun{"1", "1", "SUPERVISOR"}, HeadlessRun{"1", "1", "CONSULTA"}));
+
 TEST(Library, ExportsExactlyTheThreeEntryPoints) {
     QProcess nm;
     nm.start(QStringLiteral("nm"),

@@ -14,9 +14,9 @@ TEST_F(ItemDialogTest, TheGridsSalesOrderButtonOffersTheOrdersOfTheProduct) {
     // Product 79 is sold by sales order 4 (open); the order itself has no sales order.
     storedItem(88010101);
     exec("update tavix_pcp.item_tabela_pcp set sequencial_produto = 79 where id_item_tabela_pcp = 88010101");
-    const std::string expected =
-        sql("select string_agg(id_ordem_venda::text, ',' order by id_ordem_venda) from tavix_ven.ordem_venda_item "
-            "where sequencial_produto = 79");
+    const std::string expected = sql(
+        "select string_agg(id_ordem_venda::text, ',' order by id_ordem_venda::text) from tavix_ven.ordem_venda_item "
+        "where sequencial_produto = 79");
     QStringList offered;
     QString stored;
     inEditor([&] {

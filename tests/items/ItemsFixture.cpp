@@ -64,6 +64,8 @@ void ItemsTest::SetUp() {
 }
 
 void ItemsTest::TearDown() {
+    // Put back the demo product's sheet for whatever runs next on the suite's database.
+    exec("update tavix_ven.produto set id_ficha_tecnica = 5001 where sequencial_produto = 1");
     items.reset();
     order.reset();
     conn.reset();

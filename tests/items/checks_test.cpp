@@ -148,7 +148,12 @@ const CheckCase kCases[] = {
      QStringLiteral(
          "OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo \"1\", "
          "somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.")},
-    {"sheet_without_raw_material", nullptr, [](db::DataSet& d) { setf(d, "ID_PROCESSO", 104); },
+    {"sheet_without_raw_material",
+     [](ItemsTest*) {
+         // The product's own sheet names its quarter; this case needs a product without one.
+         ItemsTest::exec("update tavix_ven.produto set id_ficha_tecnica = null where sequencial_produto = 1");
+     },
+     [](db::DataSet& d) { setf(d, "ID_PROCESSO", 104); },
      QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Produto 10011 - %2 não possui nenhum item configurado como "
                     "\"Matéria-Prima\" dentro da Ficha Técnica. Por favor verifique.")},
     {"destination_line_missing", nullptr, [](db::DataSet& d) { setf(d, "GERA_CONSUMO_AUTO_OP_DESTINO", 1); },

@@ -156,6 +156,60 @@ TEST_F(SchedulingTest, GenericModeListsUndatedOrdersOfTheChosenStateAndStaysOnIt
     EXPECT_EQ(listedOrders(), (QList<int>{97901, 97008}));
 }
 
+// A line chosen while one page shows leaves the other kind of page stale until that page
+// becomes active: then it lists its own orders, without "Localiza".
+TEST_F(SchedulingTest, APageOfTheOtherKindListsItsOwnOrdersWhenItBecomesActive) {
+    screen->PageControl1->setCurrentWidget(screen->TabGenerica);
+    chooseLine(9702);
+    chooseLine(9701);
+    ASSERT_EQ(screen->PageControl1->currentWidget(), screen->TabGenerica);
+    EXPECT_EQ(listedOrders(), (QList<int>{97901, 97007}));
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    EXPECT_EQ(screen->MainTable.params().value(QStringLiteral("TIPO")).toString(), QStringLiteral("P"));
+    EXPECT_EQ(listedOrders(), (QList<int>{97001, 97005, 97006, 97901, 97003}));
+    screen->PageControl1->setCurrentWidget(screen->TabGenerica);
+    EXPECT_EQ(listedOrders(), (QList<int>{97901, 97007}));
+}
+
+// Copying and a new mother order insert orders, the theoretical consumption updates them:
+// a user without those rights finds the buttons off, and their handlers refuse as well.
+TEST_F(SchedulingTest, WriteCommandsFollowTheUsersRights) {
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    ASSERT_TRUE(locate(97001));
+    EXPECT_TRUE(screen->b_copiar->isEnabled());
+    EXPECT_TRUE(screen->btnOPMae->isEnabled());
+    EXPECT_TRUE(screen->SpeedButton1->isEnabled());
+
+    testsupport::exec(admin(),
+                      "insert into tavix_pcp.usuario_linha_producao (id_linha_producao, usuario) values (9701, "
+                      "'CONSULTA') on conflict do nothing");
+    auto consulta = testsupport::erpSession("CONSULTA");
+    TF_ProgramacaoOrdemProducao own(consulta.get(), nullptr);
+    own.FormShow();
+    const int index = own.DBLookupComboBox1->findData(QVariant(9701.0));
+    ASSERT_GE(index, 0);
+    own.DBLookupComboBox1->setCurrentIndex(index);
+    own.DBLookupComboBox1CloseUp();
+    own.cxDatePeriodo->setDate(QDate(2030, 3, 15));
+    own.PageControl1->setCurrentWidget(own.TabProgramada);
+    own.B_LocalizaClick();
+    ASSERT_TRUE(own.MainTable.locate(QStringLiteral("ID_TABELA_PCP"), 97001.0));
+    EXPECT_FALSE(own.b_copiar->isEnabled());
+    EXPECT_FALSE(own.btnOPMae->isEnabled());
+    EXPECT_FALSE(own.SpeedButton1->isEnabled());
+
+    // Reached some other way (a shortcut, a stale button), the handlers do nothing.
+    fw::ScopedScriptedMessages messages;
+    for (QToolButton* b : {own.b_copiar, own.btnOPMae, own.SpeedButton1}) {
+        b->setEnabled(true);
+        b->click();
+    }
+    EXPECT_TRUE(messages->shown.empty()) << messages->shown.front().text.toStdString();
+    testsupport::exec(
+        admin(),
+        "delete from tavix_pcp.usuario_linha_producao where usuario = 'CONSULTA' and id_linha_producao = 9701");
+}
+
 TEST_F(SchedulingTest, NewOrderDefaults) {
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
     screen->B_LocalizaClick();

@@ -44,13 +44,17 @@ public:
                 break;
         }
         if (!screenshotDir().isEmpty()) {
-            // Nobody can answer without a display: the box is drawn to a file and
-            // takes its default answer.
+            // Nobody can answer without a display: the box is drawn to a file and answered
+            // "No" (or "Cancel" where that is the only way back), so that nothing is written
+            // on a person's behalf and no window waits for an answer that never comes.
             static int shown = 0;
             box.setObjectName(QStringLiteral("message-%1").arg(++shown));
-            QTimer::singleShot(0, &box, [&box] {
+            const QMessageBox::StandardButton answer = m.buttons == Buttons::Ok         ? QMessageBox::Ok
+                                                       : m.buttons == Buttons::OkCancel ? QMessageBox::Cancel
+                                                                                        : QMessageBox::No;
+            QTimer::singleShot(0, &box, [&box, answer] {
                 saveScreenshot(&box);
-                box.close();
+                box.done(answer);
             });
         }
         switch (box.exec()) {
