@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "QtApp.h"
+#include "Orders.h"
 #include "framework/data/CustomBinder.h"
 #include "framework/data/EditableLock.h"
 #include "framework/data/FieldBinders.h"
@@ -176,7 +176,7 @@ TEST(FieldBinders, MemoWritesText) {
 }
 
 TEST(EditableLock, LocksAndRestoresEveryControlAsItWas) {
-    fwtest::app();
+    testsupport::qtApp();
     QWidget w;
     auto* layout = new QVBoxLayout(&w);
     auto* edit = new QLineEdit;
