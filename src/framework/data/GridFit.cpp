@@ -17,39 +17,58 @@ QHeaderView* headerOf(QAbstractItemView* grid) {
     return nullptr;
 }
 
-// Fits a grid on its next show, or soon when it is on screen (after the view laid out the
-// new rows).
+// Fits a grid on its next show, or at once when it is on screen. New contents are a reset
+// or a new layout of the model, new columns or titles (the view has taken them in by
+// then: it connected to its model first), or the first rows of a grid that was fitted
+// empty, which may come one by one: those are fitted once they are all in. Rows added
+// later keep the widths.
 class Fitter : public QObject {
 public:
     Fitter(QAbstractItemView* grid, ColumnLimits limits) : QObject(grid), grid_(grid), limits_(limits) {
         grid->installEventFilter(this);
-        if (QAbstractItemModel* m = grid->model()) connect(m, &QAbstractItemModel::modelReset, this, &Fitter::reset);
-        if (grid->isVisible()) reset();
+        if (QAbstractItemModel* m = grid->model()) {
+            connect(m, &QAbstractItemModel::modelReset, this, &Fitter::changed);
+            connect(m, &QAbstractItemModel::layoutChanged, this, &Fitter::changed);
+            connect(m, &QAbstractItemModel::columnsInserted, this, &Fitter::changed);
+            connect(m, &QAbstractItemModel::headerDataChanged, this, &Fitter::changed);
+            connect(m, &QAbstractItemModel::rowsInserted, this, &Fitter::rowsCame);
+        }
+        if (grid->isVisible()) changed();
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == grid_ && e->type() == QEvent::Show && pending_) {
-            pending_ = false;
-            fitColumns(grid_, limits_);
-        }
+        if (o == grid_ && e->type() == QEvent::Show && pending_) fit();
         return false;
     }
 
 private:
-    void reset() {
+    void changed() {
         pending_ = true;
-        if (!grid_->isVisible()) return;
+        if (grid_->isVisible()) fit();
+    }
+    void rowsCame() {
+        if (!fittedEmpty_) return;
+        pending_ = true;
+        if (!grid_->isVisible() || scheduled_) return;
+        scheduled_ = true;
         QTimer::singleShot(0, this, [this] {
-            if (!pending_ || !grid_->isVisible()) return;
-            pending_ = false;
-            fitColumns(grid_, limits_);
+            scheduled_ = false;
+            if (pending_ && grid_->isVisible()) fit();
         });
+    }
+    void fit() {
+        pending_ = false;
+        QAbstractItemModel* m = grid_->model();
+        fittedEmpty_ = !m || m->rowCount(grid_->rootIndex()) == 0;
+        fitColumns(grid_, limits_);
     }
 
     QAbstractItemView* grid_;
     ColumnLimits limits_;
     bool pending_ = true;
+    bool scheduled_ = false;
+    bool fittedEmpty_ = false;
 };
 
 }  // namespace

@@ -19,8 +19,9 @@ struct ColumnLimits {
 void fitColumns(QAbstractItemView* grid, ColumnLimits limits = {});
 
 // Fits the grid's columns when it is first shown, and again when it is next shown (or at
-// once, when it is on screen) after its model was reset with new rows. Follows the model
-// the grid has when this is called.
+// once, when it is on screen) after new contents: a reset of the model, new columns or
+// titles, the first rows of a grid that was empty. Follows the model the grid has when
+// this is called.
 void fitColumnsWhenShown(QAbstractItemView* grid, ColumnLimits limits = {});
 
 }  // namespace fw
