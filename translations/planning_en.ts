@@ -1752,10 +1752,6 @@ Reading</translation>
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <source>Disponível em breve: a janela do item ainda não está pronta.</source>
-        <translation>Coming soon: the item window is not ready yet.</translation>
-    </message>
-    <message>
         <source>Processo</source>
         <translation>Process</translation>
     </message>

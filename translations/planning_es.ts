@@ -1752,10 +1752,6 @@ Lectura</translation>
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <source>Disponível em breve: a janela do item ainda não está pronta.</source>
-        <translation>Disponible pronto: la ventana del ítem aún no está lista.</translation>
-    </message>
-    <message>
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>

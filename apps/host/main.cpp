@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnectionArgs.h"
 #include "HostSession.h"
 
 namespace {
@@ -34,7 +35,7 @@ using ShowFn = void (*)(void*, bool);
 using LibExitFn = void (*)();
 
 struct Options {
-    std::vector<std::pair<std::string, std::string>> conn;
+    appargs::Keywords conn;
     std::string company = "1";
     std::string language = "1";
     bool modal = true;
@@ -43,26 +44,33 @@ struct Options {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: planning-host [--host H] [--port P] [--dbname D] [--user U] [--service S]\n"
+                 "usage: planning-host %s\n"
                  "                     [--company N] [--language 1|2|3] [--modeless] [--library PATH]\n"
                  "  The password comes from PGPASSWORD, PGPASSFILE/~/.pgpass or the service file.\n"
                  "  Without a display the module renders its windows to PNG files\n"
-                 "  (PLANNING_SCREENSHOT_DIR, default ./screens) and closes them.\n");
+                 "  (PLANNING_SCREENSHOT_DIR, default ./screens) and closes them.\n",
+                 appargs::kConnectionUsage);
 }
 
 bool parse(int argc, char** argv, Options& o) {
+    appargs::ConnectionArgs conn;
     for (int i = 1; i < argc; ++i) {
+        switch (conn.take(argc, argv, i)) {
+            case appargs::ConnectionArgs::Result::Taken:
+                continue;
+            case appargs::ConnectionArgs::Result::Bad:
+                std::fprintf(stderr, "planning-host: %s\n", conn.error().c_str());
+                return false;
+            case appargs::ConnectionArgs::Result::NotMine:
+                break;
+        }
         std::string a = argv[i];
         auto next = [&](std::string& out) {
             if (i + 1 >= argc) return false;
             out = argv[++i];
             return true;
         };
-        std::string v;
-        if (a == "--host" || a == "--port" || a == "--dbname" || a == "--user" || a == "--service") {
-            if (!next(v)) return false;
-            o.conn.emplace_back(a.substr(2), v);
-        } else if (a == "--company") {
+        if (a == "--company") {
             if (!next(o.company)) return false;
         } else if (a == "--language") {
             if (!next(o.language)) return false;
@@ -76,6 +84,7 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    o.conn = conn.keywords();
     return true;
 }
 

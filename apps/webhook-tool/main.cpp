@@ -4,8 +4,8 @@
 // after an outage of the external ERP.
 //
 // The database login comes from the usual libpq settings (--host, --port,
-// --dbname, --user or PGHOST, PGPORT, PGDATABASE, PGUSER); the password from
-// PGPASSWORD or ~/.pgpass, never from the command line.
+// --dbname, --user, --service or PGHOST, PGPORT, PGDATABASE, PGUSER, PGSERVICE); the
+// password from PGPASSWORD, ~/.pgpass or the service file, never from the command line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,17 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "ConnectionArgs.h"
 #include "HttpClient.h"
-#include "db/SessionParams.h"
 #include "TOrdem_Producao.h"
 #include "TReclassificacao.h"
 #include "WebhookSupport.h"
 #include "db/Connection.h"
+#include "db/SessionParams.h"
 
 namespace {
 
 struct Options {
-    std::vector<std::pair<std::string, std::string>> conn;
+    appargs::Keywords conn;
     std::string company = "1";
     std::string ordem;
     std::string reclassificacao;
@@ -35,27 +36,34 @@ struct Options {
 
 void usage() {
     std::fprintf(stderr,
-                 "uso: planning-webhook-tool [--host H] [--port P] [--dbname D] [--user U] [--company N]\n"
+                 "uso: planning-webhook-tool %s [--company N]\n"
                  "                           (--ordem ID | --reclassificacao ID [--tipo OP|EP|NF|FAT])\n"
                  "                           [--operacao I|D] [--enviar]\n"
                  "  Sem --enviar mostra o documento JSON como seria enviado; com --enviar envia-o\n"
                  "  (mesmo caminho do fechamento, com o log de integração) e mostra a resposta.\n"
-                 "  A senha vem de PGPASSWORD ou ~/.pgpass.\n");
+                 "  A senha vem de PGPASSWORD, ~/.pgpass ou do arquivo de serviços (--service).\n",
+                 appargs::kConnectionUsage);
 }
 
 bool parse(int argc, char** argv, Options& o) {
+    appargs::ConnectionArgs conn;
     for (int i = 1; i < argc; ++i) {
+        switch (conn.take(argc, argv, i)) {
+            case appargs::ConnectionArgs::Result::Taken:
+                continue;
+            case appargs::ConnectionArgs::Result::Bad:
+                std::fprintf(stderr, "planning-webhook-tool: %s\n", conn.error().c_str());
+                return false;
+            case appargs::ConnectionArgs::Result::NotMine:
+                break;
+        }
         std::string a = argv[i];
         auto next = [&](std::string& into) {
             if (i + 1 >= argc) return false;
             into = argv[++i];
             return true;
         };
-        std::string v;
-        if (a == "--host" || a == "--port" || a == "--dbname" || a == "--user") {
-            if (!next(v)) return false;
-            o.conn.emplace_back(a.substr(2), v);
-        } else if (a == "--company") {
+        if (a == "--company") {
             if (!next(o.company)) return false;
         } else if (a == "--ordem") {
             if (!next(o.ordem)) return false;
@@ -71,6 +79,7 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    o.conn = conn.keywords();
     return o.ordem.empty() != o.reclassificacao.empty();
 }
 

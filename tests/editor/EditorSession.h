@@ -17,12 +17,11 @@
 #include <string>
 
 #include "HostFixture.h"
+#include "QtTestApp.h"
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "WhenModal.h"
 #include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "framework/core/ScriptedMessages.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace editortest {
 

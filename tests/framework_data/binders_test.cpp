@@ -1,4 +1,5 @@
 // Field binders: display, auto-edit, writing on exit or post, exit validation once.
+#include <QDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QPushButton>
@@ -7,7 +8,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "QtApp.h"
+#include "Orders.h"
+#include "framework/core/ScriptedMessages.h"
 #include "framework/data/CustomBinder.h"
 #include "framework/data/EditableLock.h"
 #include "framework/data/FieldBinders.h"
@@ -176,7 +178,7 @@ TEST(FieldBinders, MemoWritesText) {
 }
 
 TEST(EditableLock, LocksAndRestoresEveryControlAsItWas) {
-    fwtest::app();
+    testsupport::qtApp();
     QWidget w;
     auto* layout = new QVBoxLayout(&w);
     auto* edit = new QLineEdit;
@@ -244,6 +246,69 @@ TEST(FieldBinders, CustomBinderForAnyControl) {
     EXPECT_EQ(ds->fieldByName("ID").asInteger(), 40);
     ds->close();
     EXPECT_EQ(spin.value(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A window (or a panel of one) with a part of its own that the exit check reads: the part
+// goes in the window's destructor, before QWidget's destructor takes the focus from the
+// controls and deletes them.
+template <class Base>
+struct WindowWithPart : Base {
+    std::unique_ptr<int> part = std::make_unique<int>(42);
+};
+
+template <class Window>
+void focusedFieldOfAWindowThatGoes(bool embedded) {
+    auto ds = fwtest::orders();
+    DataSource src(ds.get());
+    fw::ScopedScriptedMessages messages;
+    QWidget outer;  // the window a panel lives in
+    new QVBoxLayout(&outer);
+    auto window = std::make_unique<Window>();
+    if (embedded) outer.layout()->addWidget(window.get());
+    auto* other = new QLineEdit(window.get());
+    auto* edit = new QLineEdit(window.get());
+    new QVBoxLayout(window.get());
+    window->layout()->addWidget(other);
+    window->layout()->addWidget(edit);
+    auto* b = new fw::LineEditBinder(edit, &src, "DESCRICAO");
+    int checks = 0;
+    Window* w = window.get();
+    b->setOnExit([&checks, w](QWidget*) {
+        ++checks;
+        if (!w->part) fw::Messages::error(QStringLiteral("a check read a part that is gone"));
+    });
+    ASSERT_TRUE(testsupport::showActive(embedded ? &outer : static_cast<QWidget*>(window.get())));
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, "x");  // pending text, as a planner leaves it when closing
+    ASSERT_TRUE(edit->hasFocus());
+    other->setFocus(Qt::TabFocusReason);  // a real exit still checks
+    EXPECT_EQ(checks, 1);
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(edit->hasFocus());
+
+    window.reset();
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(messages->shown.empty());
+    ds->cancel();
+}
+
+TEST(FieldBinders, NoExitCheckOnceTheWindowIsBeingDestroyed) {
+    {
+        SCOPED_TRACE("a panel of a window");
+        focusedFieldOfAWindowThatGoes<WindowWithPart<QWidget>>(true);
+    }
+    {
+        SCOPED_TRACE("a window");
+        focusedFieldOfAWindowThatGoes<WindowWithPart<QWidget>>(false);
+    }
+    {
+        SCOPED_TRACE("a dialog");
+        focusedFieldOfAWindowThatGoes<WindowWithPart<QDialog>>(false);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QTableView>
 #include <QTreeView>
 
-#include "QtApp.h"
+#include "Orders.h"
 #include "framework/data/CursorSync.h"
 #include "framework/data/DataSetModel.h"
 #include "framework/data/GroupingProxy.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "ErpSession.h"
-#include "QtApp.h"
+#include "QtTestApp.h"
 #include "TestDatabase.h"
 #include "WhenModal.h"
 #include "db/Connection.h"

@@ -28,7 +28,7 @@ struct Crit {
 class Filter : public ::testing::Test {
 protected:
     void SetUp() override {
-        formstest::app();
+        testsupport::qtApp();
         formstest::resetCuts();
         conn = formstest::session();
         s = std::make_unique<formstest::TF_DemoCortes>(conn.get());

@@ -17,7 +17,7 @@ using formstest::whenModal;
 class Forms : public ::testing::Test {
 protected:
     void SetUp() override {
-        formstest::app();
+        testsupport::qtApp();
         formstest::resetCuts();
     }
     std::unique_ptr<formstest::TF_DemoCortes> screen(db::Connection* c) {
@@ -66,8 +66,7 @@ TEST_F(Forms, EnterInTheLastGridColumnGoesBackToTheFirst) {
     auto planner = formstest::session();
     auto s = screen(planner.get());
     s->setKeyPreview(true);
-    s->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+    ASSERT_TRUE(testsupport::showActive(s.get()));
     s->DBGrid1->setFocus();
     const int last = s->model->columnCount() - 1;
     s->DBGrid1->setCurrentIndex(s->model->index(1, last));
@@ -179,12 +178,12 @@ TEST_P(FormsClose, TheCloseQuestionOnlyWhenSomethingChanged) {
     EXPECT_FALSE(s->MainTable.isEditing()) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormsClose,
-    ::testing::Values(CloseCase{"nothing changed", "", fw::Answer::Yes, false, false, "Maminha"},
-                      CloseCase{"one character, Cancel", "s", fw::Answer::Cancel, true, true, "Maminhas"},
-                      CloseCase{"one character, No", "s", fw::Answer::No, true, false, "Maminha"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, FormsClose,
+                         ::testing::Values(CloseCase{"nothing changed", "", fw::Answer::Yes, false, false, "Maminha"},
+                                           CloseCase{"one character, Cancel", "s", fw::Answer::Cancel, true, true,
+                                                     "Maminhas"},
+                                           CloseCase{"one character, No", "s", fw::Answer::No, true, false, "Maminha"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Forms, AnAbortInTheExitCheckStopsTheSaveBeforeThePost) {
     auto planner = formstest::session();

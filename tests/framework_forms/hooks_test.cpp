@@ -15,7 +15,7 @@
 namespace {
 
 TEST(FormHooks, CreatingABrowseScreenRunsTheCreationHook) {
-    formstest::app();
+    testsupport::qtApp();
     int created = 0;
     TF_EntryGrid5::setCreationHook([&] { ++created; });
     { formstest::TF_DemoCortes s(nullptr); }
@@ -24,7 +24,7 @@ TEST(FormHooks, CreatingABrowseScreenRunsTheCreationHook) {
 }
 
 TEST(FormHooks, PrintHandsTheGridAndTheTranslatedTitleToTheListing) {
-    formstest::app();
+    testsupport::qtApp();
     formstest::resetCuts();
     auto conn = formstest::session();
     formstest::TF_DemoCortes s(conn.get());
@@ -67,7 +67,7 @@ struct Filter5Dialog : TFilter5 {
 };
 
 TEST(FormHooks, Filter5ButtonsRunThePendingExitCheckFirst) {
-    formstest::app();
+    testsupport::qtApp();
     fw::ScopedScriptedMessages messages;
     db::DataSet ds;
     ds.addFieldDef("descricao", db::FieldType::Text, 40);

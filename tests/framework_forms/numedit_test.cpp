@@ -8,13 +8,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "QtApp.h"
+#include "QtTestApp.h"
 
 namespace {
 
 struct NumEditWindow {
     NumEditWindow() {
-        formstest::app();
+        testsupport::qtApp();
         window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window.get());
         edit = new TNumEdit(window.get());
@@ -22,9 +22,7 @@ struct NumEditWindow {
         other = new QLineEdit(window.get());
         layout->addWidget(edit);
         layout->addWidget(other);
-        window->show();
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
+        EXPECT_TRUE(testsupport::showActive(window.get()));
     }
     void focusEdit() {
         other->setFocus(Qt::TabFocusReason);

@@ -1,7 +1,6 @@
 #include "ReportsApp.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -9,38 +8,6 @@
 #include "TestDatabase.h"
 
 namespace rpttest {
-namespace {
-
-class AppEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { app_.reset(); }
-    QApplication& get() {
-        if (!app_) {
-            app_ = std::make_unique<QApplication>(argc_, argv_);
-            // As the module sets it when it starts: Brazilian separators and dates.
-            QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        }
-        return *app_;
-    }
-
-private:
-    int argc_ = 1;
-    char name_[32] = "framework_reports_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-AppEnvironment* environment() {
-    static AppEnvironment* env =
-        static_cast<AppEnvironment*>(::testing::AddGlobalTestEnvironment(std::make_unique<AppEnvironment>().release()));
-    return env;
-}
-
-[[maybe_unused]] const bool registered = (environment(), true);
-
-}  // namespace
-
-QApplication& app() { return environment()->get(); }
 
 std::unique_ptr<db::Connection> connectPlanner() {
     auto& tdb = testsupport::TestDatabase::instance();
@@ -68,8 +35,8 @@ std::vector<PdfWord> pdfWords(const QString& pdfFile) {
                                           QStringLiteral("-l"), QStringLiteral("1"), pdfFile, QStringLiteral("-")});
     if (!p.waitForFinished(60000)) return {};
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<PdfWord> out;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();

@@ -1,6 +1,6 @@
 #pragma once
-// The application object, the suite's database session as an ERP user, and
-// small helpers for looking at printed output.
+// The suite's database session as an ERP user and small helpers for looking at printed
+// output (the application object is the test executable's, see QtTestApp.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,11 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "QtTestApp.h"
 #include "db/Connection.h"
 
 namespace rpttest {
-
-QApplication& app();
 
 // A session of PLANEJADOR on the suite's database, after the module's role switch.
 std::unique_ptr<db::Connection> connectPlanner();

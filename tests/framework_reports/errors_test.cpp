@@ -28,7 +28,7 @@ struct Shown {
 class ErrorDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        rpttest::app();
+        testsupport::qtApp();
         conn = rpttest::connectPlanner();
         fw::ReportEnvironment env;
         env.connection = [this] { return conn.get(); };

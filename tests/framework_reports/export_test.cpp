@@ -54,7 +54,7 @@ print(json.dumps([sh.name, rows]))
 class GridExport : public ::testing::Test {
 protected:
     void SetUp() override {
-        rpttest::app();
+        testsupport::qtApp();
         ds = std::make_unique<db::DataSet>(nullptr, QStringLiteral("Q_Export"));
         ds->addFieldDef(QStringLiteral("ID"), db::FieldType::Integer);
         ds->addFieldDef(QStringLiteral("DESCRICAO"), db::FieldType::Text, 300);
@@ -101,7 +101,7 @@ protected:
     std::unique_ptr<fw::DataSource> src;
     std::unique_ptr<fw::DataSetModel> model;
     // The application object must exist before the view.
-    bool appReady_ = (rpttest::app(), true);
+    bool appReady_ = (testsupport::qtApp(), true);
     QTableView view;
     QString dir;
     QStringList asked;
@@ -196,7 +196,7 @@ TEST_F(GridExport, CancelAndTheReplaceQuestion) {
 }
 
 TEST(GridExportDemo, ARealGridOfTheDemoPlantExportsToBothFormats) {
-    rpttest::app();
+    testsupport::qtApp();
     auto conn = rpttest::connectPlanner();
     db::DataSet ds(conn.get(), QStringLiteral("MainTable"));
     ds.sql() = QStringLiteral(

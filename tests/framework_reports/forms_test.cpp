@@ -16,7 +16,7 @@
 namespace {
 
 TEST(Inconsistencias, ReportCarriesCompanyPeriodAndTheWholeDescription) {
-    rpttest::app();
+    testsupport::qtApp();
     auto conn = rpttest::connectPlanner();
     fw::ReportEnvironment env;
     env.connection = [&] { return conn.get(); };
@@ -58,7 +58,7 @@ TEST(Inconsistencias, ReportCarriesCompanyPeriodAndTheWholeDescription) {
 }
 
 TEST(SingleForm, EnterMovesOnInAGridItWalksTheColumnsAndEscCloses) {
-    rpttest::app();
+    testsupport::qtApp();
     TF_Single_Form5 form;
     auto* a = new QLineEdit(&form);
     a->setObjectName(QStringLiteral("a"));
@@ -70,9 +70,7 @@ TEST(SingleForm, EnterMovesOnInAGridItWalksTheColumnsAndEscCloses) {
     form.clientLayout()->addWidget(a);
     form.clientLayout()->addWidget(b);
     form.clientLayout()->addWidget(grid);
-    form.show();
-    form.activateWindow();
-    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(testsupport::showActive(&form));
     a->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(a->hasFocus());

@@ -49,7 +49,7 @@ QStringList fieldsOf(const TF_Listagem5& l) {
 }
 
 TEST(Listagem, NarrowGridStaysPortraitWithColumnsTenUnitsApart) {
-    rpttest::app();
+    testsupport::qtApp();
     auto ds = wide(3);
     TF_Listagem5 l;
     l.CriaRelatorio(ds.get(), columns(3, 100), Kind::Grid);
@@ -63,7 +63,7 @@ TEST(Listagem, NarrowGridStaysPortraitWithColumnsTenUnitsApart) {
 }
 
 TEST(Listagem, WideGridTurnsLandscapeAndDropsWhatDoesNotFitKeepingTheOrder) {
-    rpttest::app();
+    testsupport::qtApp();
     auto ds = wide(10);
     auto cols = columns(10, 150);
     cols[9].width = 40;  // narrow enough to fit after the dropped ones
@@ -89,7 +89,7 @@ TEST(Listagem, WideGridTurnsLandscapeAndDropsWhatDoesNotFitKeepingTheOrder) {
 }
 
 TEST(Listagem, BandedViewLeavesHiddenColumnsOutTheOthersPrintEveryColumn) {
-    rpttest::app();
+    testsupport::qtApp();
     auto ds = wide(4);
     auto cols = columns(4, 80);
     cols[1].visible = false;
@@ -102,7 +102,7 @@ TEST(Listagem, BandedViewLeavesHiddenColumnsOutTheOthersPrintEveryColumn) {
 }
 
 TEST(Listagem, AlignmentFollowsTheFieldType) {
-    rpttest::app();
+    testsupport::qtApp();
     auto ds = std::make_unique<db::DataSet>(nullptr, QStringLiteral("Q_Tipos"));
     const struct {
         const char* name;
@@ -139,7 +139,7 @@ TEST(Listagem, AlignmentFollowsTheFieldType) {
 // Read back from the PDF: a description longer than its column starts at the column's left
 // edge and loses its end (never its beginning); a number ends at the column's right edge.
 TEST(Listagem, TextsStartAtTheLeftOfTheirColumnNumbersEndAtTheRight) {
-    rpttest::app();
+    testsupport::qtApp();
     auto ds = std::make_unique<db::DataSet>(nullptr, QStringLiteral("Q_Cortes"));
     ds->addFieldDef(QStringLiteral("DESCRICAO"), db::FieldType::Text, 80);
     ds->addFieldDef(QStringLiteral("PESO"), db::FieldType::Decimal);
@@ -186,7 +186,7 @@ TEST(Listagem, TextsStartAtTheLeftOfTheirColumnNumbersEndAtTheRight) {
 }
 
 TEST(Listagem, NoDataSetNoLayout) {
-    rpttest::app();
+    testsupport::qtApp();
     TF_Listagem5 l;
     l.CriaRelatorio(nullptr, columns(3, 50), Kind::Grid);
     EXPECT_TRUE(l.detailFields().empty());
@@ -195,7 +195,7 @@ TEST(Listagem, NoDataSetNoLayout) {
 class DemoGrid : public ::testing::Test {
 protected:
     void SetUp() override {
-        rpttest::app();
+        testsupport::qtApp();
         conn = rpttest::connectPlanner();
         fw::ReportEnvironment env;
         env.connection = [this] { return conn.get(); };
@@ -225,7 +225,7 @@ protected:
     std::unique_ptr<fw::DataSource> src;
     std::unique_ptr<fw::DataSetModel> model;
     // The application object must exist before the view.
-    bool appReady_ = (rpttest::app(), true);
+    bool appReady_ = (testsupport::qtApp(), true);
     QTableView view;
 };
 

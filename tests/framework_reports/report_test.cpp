@@ -52,7 +52,7 @@ Element el(ElementKind kind, const QString& textOrField, QRectF rect) {
 }
 
 TEST(ReportEngine, GroupsTotalsMemosAndPageNumbersReachThePdf) {
-    rpttest::app();
+    testsupport::qtApp();
     fw::ReportEnvironment env;
     env.serverDateTime = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0)); };
     fw::setReportEnvironment(env);
@@ -134,7 +134,7 @@ TEST(ReportEngine, GroupsTotalsMemosAndPageNumbersReachThePdf) {
 }
 
 TEST(ReportEngine, SubReportPrintsTheRowsOfEachMasterRow) {
-    rpttest::app();
+    testsupport::qtApp();
     auto master = cuts(3);
     auto child = std::make_unique<db::DataSet>(nullptr, QStringLiteral("Q_Filho"));
     child->addFieldDef(QStringLiteral("ITEM"), db::FieldType::Text, 40);

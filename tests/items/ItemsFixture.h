@@ -8,13 +8,12 @@
 #include <ostream>
 #include <string>
 
+#include "QtTestApp.h"
 #include "TestDatabase.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "editor/items/OrderItems.h"
 #include "framework/core/ScriptedMessages.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace itemstest {
 

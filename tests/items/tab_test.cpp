@@ -8,6 +8,7 @@
 
 #include "ItemsFixture.h"
 #include "QtTestApp.h"
+#include "WhenModal.h"
 #include "editor/TF_ProgramacaoOrdemProducaoDetalheTara.h"
 #include "editor/items/ItemsTab.h"
 #include "framework/data/GroupingProxy.h"
@@ -85,8 +86,8 @@ TEST_F(ItemsTabTest, TareDialogClearsTheSelectedItemsTare) {
     fw::ScopedScriptedMessages script;
     script->answers = {fw::Answer::Ok, fw::Answer::Ok};
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<TF_ProgramacaoOrdemProducaoDetalheTara*>(QApplication::activeModalWidget());
+    testsupport::whenModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_ProgramacaoOrdemProducaoDetalheTara*>(w);
         ASSERT_NE(d, nullptr);
         seen = true;
         d->edtTara->setValue(3);

@@ -20,8 +20,6 @@
 
 namespace lookuptest {
 
-inline QApplication& app() { return testsupport::qtApp(); }
-
 inline std::unique_ptr<db::Connection> plannerSession(const std::string& user = "PLANEJADOR") {
     return testsupport::erpSession(user);
 }

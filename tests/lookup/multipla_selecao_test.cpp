@@ -20,7 +20,7 @@ const char* const kProcedencias =
 class MultiplaSelecao : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        lookuptest::app();
+        testsupport::qtApp();
         conn() = lookuptest::plannerSession();
     }
     static void TearDownTestSuite() { conn().reset(); }

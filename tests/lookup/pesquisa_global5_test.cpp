@@ -27,7 +27,7 @@ const char* const kProcedencias =
 class PesquisaGlobal5 : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        lookuptest::app();
+        testsupport::qtApp();
         conn() = lookuptest::plannerSession();
     }
     static void TearDownTestSuite() { conn().reset(); }

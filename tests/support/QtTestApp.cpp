@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QTest>
 #include <memory>
 
 namespace testsupport {
@@ -27,6 +28,13 @@ QApplication& qtApp() {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     }
     return *instance;
+}
+
+bool showActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
 }
 
 }  // namespace testsupport

@@ -21,10 +21,26 @@ Kind kindOf(QWidget* w) {
         if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p)) return Kind::Other;
         return Kind::ReadOnly;
     }
-    if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-        qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w))
+    if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) return Kind::ReadOnly;
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QAbstractItemView*>(w))
         return Kind::Enable;
     return Kind::Other;
+}
+
+bool isReadOnly(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->isReadOnly();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->isReadOnly();
+    return static_cast<QTextEdit*>(w)->isReadOnly();
+}
+
+void setReadOnly(QWidget* w, bool on) {
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(on);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setReadOnly(on);
+    else
+        static_cast<QTextEdit*>(w)->setReadOnly(on);
 }
 
 bool isContainer(QWidget* w) {
@@ -39,7 +55,7 @@ void apply(QWidget* container, bool editable) {
         if (isContainer(w)) apply(w, editable);
         switch (kindOf(w)) {
             case Kind::ReadOnly:
-                static_cast<QLineEdit*>(w)->setReadOnly(!editable);
+                setReadOnly(w, !editable);
                 break;
             case Kind::Enable:
                 w->setEnabled(editable);
@@ -63,12 +79,10 @@ void EditableLock::visit(QWidget* container, const QStringList& except) {
         if (isContainer(w)) visit(w, except);
         if (except.contains(w->objectName())) continue;
         switch (kindOf(w)) {
-            case Kind::ReadOnly: {
-                auto* e = static_cast<QLineEdit*>(w);
-                saved_.push_back({e, !e->testAttribute(Qt::WA_ForceDisabled), e->isReadOnly(), true});
-                e->setReadOnly(true);
+            case Kind::ReadOnly:
+                saved_.push_back({w, !w->testAttribute(Qt::WA_ForceDisabled), isReadOnly(w), true});
+                setReadOnly(w, true);
                 break;
-            }
             case Kind::Enable:
                 // The control's own flag, not isEnabled(): a disabled parent must not be copied into it.
                 saved_.push_back({w, !w->testAttribute(Qt::WA_ForceDisabled), false, false});
@@ -94,7 +108,7 @@ void EditableLock::restore() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
         if (!it->widget) continue;
         if (it->isReadOnlyKind)
-            static_cast<QLineEdit*>(it->widget.data())->setReadOnly(it->readOnly);
+            setReadOnly(it->widget, it->readOnly);
         else
             it->widget->setEnabled(it->enabled);
     }

@@ -2,9 +2,9 @@
 // Editable state of a container's controls.
 //
 // setControlsEditable(container, flag) walks the children (depth first, in child order):
-// line edits become read-only (still selectable, so text can be copied); other text
-// editors, buttons, check and radio boxes, date and spin edits, combos and grids are
-// enabled or disabled; every other control keeps its state.
+// line edits and memos become read-only (still selectable, so text can be copied, and
+// drawn as read-only, see ReadOnlyLook.h); buttons, check and radio boxes, date and spin
+// edits, combos and grids are enabled or disabled; every other control keeps its state.
 //
 // EditableLock remembers the state of each control it touches and gives it back on
 // restore() (or destruction), so locking a window for a user without the right to change

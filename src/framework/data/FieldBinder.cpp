@@ -11,7 +11,7 @@ const char* const kBinderProperty = "fw_field_binder";
 }
 
 FieldBinder::FieldBinder(QWidget* control, DataSource* source, const QString& fieldName)
-    : QObject(control), control_(control), src_(source), fieldName_(fieldName) {
+    : QObject(control), control_(control), controlClass_(control->metaObject()), src_(source), fieldName_(fieldName) {
     control->setProperty(kBinderProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     control->installEventFilter(this);
     connect(source, &DataSource::reset, this, [this] {
@@ -48,8 +48,16 @@ QString FieldBinder::displayTextOf(const db::Field* f) {
     return f->displayText();
 }
 
+// C++ destroys an object from its most derived class down and metaObject() answers for the
+// part still alive: a widget whose destructor has begun no longer reports its own class.
+// QWidget's destructor, which takes the focus away and deletes the children, runs last.
+bool FieldBinder::goingAway() const {
+    if (!control_ || control_->metaObject() != controlClass_) return true;
+    return focusWindow_ && focusWindow_->metaObject() != focusWindowClass_;
+}
+
 void FieldBinder::refresh() {
-    if (!control_) return;
+    if (goingAway()) return;
     updating_ = true;
     try {
         show(field());
@@ -95,7 +103,7 @@ void FieldBinder::userChose() {
 void FieldBinder::commit() {
     if (!dirty_) return;
     db::Field* f = field();
-    if (!f || !f->dataSet().isEditing()) {
+    if (!f || !f->dataSet().isEditing() || goingAway()) {
         dirty_ = false;
         return;
     }
@@ -111,6 +119,7 @@ void FieldBinder::commit() {
 }
 
 void FieldBinder::completeEdit() {
+    if (goingAway()) return;
     commit();
     if (onExit_) onExit_(control_);
 }
@@ -128,7 +137,10 @@ void FieldBinder::completeFocusedEdit(QWidget* window) {
 }
 
 bool FieldBinder::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == control_ && event->type() == QEvent::FocusOut) {
+    if (watched == control_ && event->type() == QEvent::FocusIn && !goingAway()) {
+        focusWindow_ = control_->window();
+        focusWindowClass_ = focusWindow_->metaObject();
+    } else if (watched == control_ && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             runGuarded([this] { completeEdit(); });

@@ -12,7 +12,8 @@
 // focus (not for pop-ups or window switches). A save calls completeFocusedEdit(window)
 // first, so the focused control's value reaches the record and its validation runs exactly
 // once before anything is posted; an exception there (db::Abort after a message) stops the
-// save.
+// save. Once the control or the window it was focused in is being destroyed, the binder
+// neither validates nor touches the control: the window's own parts may be gone already.
 
 #include <QObject>
 #include <QPointer>
@@ -69,8 +70,12 @@ protected:
 
 private:
     void onFieldChanged(int row, int field);
+    bool goingAway() const;
 
     QPointer<QWidget> control_;
+    const QMetaObject* controlClass_;
+    QPointer<QWidget> focusWindow_;
+    const QMetaObject* focusWindowClass_ = nullptr;
     QPointer<DataSource> src_;
     QString fieldName_;
     ExitHandler onExit_;

@@ -14,6 +14,7 @@
 #include "framework/core/Guard.h"
 #include "framework/data/DataSetModel.h"
 #include "framework/data/DataSource.h"
+#include "framework/data/GridFit.h"
 #include "framework/report/Report.h"
 #include "framework/report/ReportEnvironment.h"
 
@@ -85,6 +86,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);
     cxGrid1DBTableView1->verticalHeader()->hide();
     cxGrid1DBTableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fw::fitColumnsWhenShown(cxGrid1DBTableView1);
     clientLayout()->addWidget(cxGrid1DBTableView1, 1);
     footer = new QLabel(this);
     footer->setObjectName(QStringLiteral("cxGrid1Footer"));

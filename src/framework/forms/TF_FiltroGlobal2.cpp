@@ -23,6 +23,7 @@
 #include "framework/data/DataSetModel.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinders.h"
+#include "framework/data/GridFit.h"
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     : QDialog(parent),
@@ -62,6 +63,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     DBCtrlGrid1->verticalHeader()->setVisible(false);
     DBCtrlGrid1->horizontalHeader()->setStretchLastSection(true);
     DBCtrlGrid1->setTabKeyNavigation(false);
+    fw::fitColumnsWhenShown(DBCtrlGrid1);
     const int rowHeight = DBCtrlGrid1->fontMetrics().height() + 6;
     DBCtrlGrid1->verticalHeader()->setDefaultSectionSize(rowHeight);
     DBCtrlGrid1->setMinimumHeight(rowHeight * 8 + DBCtrlGrid1->horizontalHeader()->sizeHint().height() + 4);

@@ -5,15 +5,18 @@
 namespace editor {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text); }
+// The texts of the editor's rules, read in the editor and translated under its name.
+struct EditorTexts {
+    Q_DECLARE_TR_FUNCTIONS(TF_ProgramacaoOrdemProducaoDetalhe)
+};
 
 }  // namespace
 
 QList<OperationChoice> operationChoices(bool producao, bool reprocesso, bool reclassificacao) {
     QList<OperationChoice> out;
-    if (producao) out.append({tr("Produção"), QStringLiteral("P")});
-    if (reprocesso) out.append({tr("Reprocesso"), QStringLiteral("R")});
-    if (reclassificacao) out.append({tr("Reclassificação"), QStringLiteral("C")});
+    if (producao) out.append({EditorTexts::tr("Produção"), QStringLiteral("P")});
+    if (reprocesso) out.append({EditorTexts::tr("Reprocesso"), QStringLiteral("R")});
+    if (reclassificacao) out.append({EditorTexts::tr("Reclassificação"), QStringLiteral("C")});
     return out;
 }
 
@@ -65,23 +68,23 @@ OrderPermissions orderPermissions(const OrderState& s) {
 QString tabCaption(Tab tab) {
     switch (tab) {
         case Tab::MixCorte:
-            return tr("Mix Corte ");
+            return EditorTexts::tr("Mix Corte ");
         case Tab::MateriaPrima:
-            return tr("&Matéria-Prima");
+            return EditorTexts::tr("&Matéria-Prima");
         case Tab::Sobra:
-            return tr("Sobras");
+            return EditorTexts::tr("Sobras");
         case Tab::ItensProduzir:
-            return tr("I&tens a Produzir");
+            return EditorTexts::tr("I&tens a Produzir");
         case Tab::EscalaAbate:
-            return tr("Esc&ala Abate");
+            return EditorTexts::tr("Esc&ala Abate");
         case Tab::Insumos:
-            return tr("&Outros Insumos");
+            return EditorTexts::tr("&Outros Insumos");
         case Tab::InsumosConjunto:
-            return tr("Outros Insumos (Prod. Conjunta)");
+            return EditorTexts::tr("Outros Insumos (Prod. Conjunta)");
         case Tab::Fechamento:
-            return tr("Fe&chamento");
+            return EditorTexts::tr("Fe&chamento");
         case Tab::BeneficiamentoEx:
-            return tr("Beneficiamento Externo");
+            return EditorTexts::tr("Beneficiamento Externo");
     }
     return {};
 }
@@ -178,8 +181,8 @@ TabLayout tabLayout(const TabInputs& in) {
     out.active = out.tabs.contains(active) ? active : out.tabs.value(0, Tab::ItensProduzir);
 
     const bool reclass = in.operacao == QLatin1String("C");
-    out.materiaPrimaCaption = reclass ? tr("Origem") : tabCaption(Tab::MateriaPrima);
-    out.itensCaption = reclass ? tr("Destino") : tabCaption(Tab::ItensProduzir);
+    out.materiaPrimaCaption = reclass ? EditorTexts::tr("Origem") : tabCaption(Tab::MateriaPrima);
+    out.itensCaption = reclass ? EditorTexts::tr("Destino") : tabCaption(Tab::ItensProduzir);
     return out;
 }
 

@@ -19,6 +19,7 @@
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinders.h"
+#include "framework/data/GridFit.h"
 
 using namespace editor::ui;
 
@@ -239,6 +240,7 @@ QWidget* TF_ProgramacaoOrdemProducaoDetalhe::addTab(editor::Tab tab, const QStri
         grid->verticalHeader()->setVisible(false);
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setAlternatingRowColors(true);
+        fw::fitColumnsWhenShown(grid);
         l->addWidget(grid);
     }
     pages_.insert(tab, page);
@@ -288,6 +290,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs(QWidget* parent) {
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->verticalHeader()->setVisible(false);
         grid->horizontalHeader()->setStretchLastSection(true);
+        fw::fitColumnsWhenShown(grid);
         bl->addWidget(grid);
         l->addWidget(gb);
     };

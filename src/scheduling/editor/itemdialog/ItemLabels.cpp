@@ -77,17 +77,7 @@ ItemLabels::ItemLabels(TF_ProgramacaoOrdemProducaoDetalheItem& dialog)
     Q_Rastreabilidade.sql() = labelsql::rastreabilidade();
 }
 
-// The dialog deletes its controls after this part is gone, and a focused control that goes
-// runs its exit check: the checks that point here are taken back first.
-ItemLabels::~ItemLabels() {
-    for (QWidget* w :
-         {static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit3),
-          static_cast<QWidget*>(edtLayoutEtiquetaSecundaria), static_cast<QWidget*>(edtLayoutEtiquetaInterna),
-          static_cast<QWidget*>(EdtLayoutEtiquetaInternaSecundaria), static_cast<QWidget*>(DBEdit19),
-          static_cast<QWidget*>(edtLayoutEtiquetaPallet), static_cast<QWidget*>(AdrockDBDateTimeEdit3),
-          static_cast<QWidget*>(AdrockDBDateTimeEdit4), static_cast<QWidget*>(spnDiasValidade)})
-        if (fw::FieldBinder* b = w ? fw::FieldBinder::binderOf(w) : nullptr) b->setOnExit({});
-}
+ItemLabels::~ItemLabels() = default;
 
 // --- what the handlers share ------------------------------------------------------------------
 

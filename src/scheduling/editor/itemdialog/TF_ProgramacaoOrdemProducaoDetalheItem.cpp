@@ -80,11 +80,7 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(
     resize(sizeHint().expandedTo(QSize(900, 720)));
 }
 
-// The controls go after the parts and the item they check, and a focused control that goes
-// runs its exit check: the checks are taken back first.
-TF_ProgramacaoOrdemProducaoDetalheItem::~TF_ProgramacaoOrdemProducaoDetalheItem() {
-    for (fw::FieldBinder* b : findChildren<fw::FieldBinder*>()) b->setOnExit({});
-}
+TF_ProgramacaoOrdemProducaoDetalheItem::~TF_ProgramacaoOrdemProducaoDetalheItem() = default;
 
 // --- what the parts read --------------------------------------------------------------------
 

@@ -14,7 +14,6 @@
 namespace items {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text); }
 using db::toNumber;
 QString fixed(double v, int decimals) {
     return QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));

@@ -19,6 +19,7 @@
 #include "framework/core/Messages.h"
 #include "framework/data/DataSetModel.h"
 #include "framework/data/DataSource.h"
+#include "framework/data/GridFit.h"
 #include "framework/data/GroupingProxy.h"
 
 namespace items {
@@ -158,6 +159,7 @@ ItemsTab::ItemsTab(OrderItems& items, QWidget* parent) : QWidget(parent), items_
     cxGrid1DBBandedTableView1->setPalette(pal);
     layout->addWidget(cxGrid1DBBandedTableView1, 1);
     connect(cells_, &QAbstractItemModel::modelReset, cxGrid1DBBandedTableView1, &QTreeView::expandAll);
+    fw::fitColumnsWhenShown(cxGrid1DBBandedTableView1);
 
     connect(b_SelecionarTodos, &QToolButton::clicked, this, [this] { b_SelecionarTodosClick(); });
     connect(b_DesmarcarTodos, &QToolButton::clicked, this, [this] { b_DesmarcarTodosClick(); });

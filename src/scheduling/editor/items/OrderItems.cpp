@@ -14,7 +14,6 @@
 namespace items {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("TF_ProgramacaoOrdemProducaoDetalhe", text); }
 const QString kAtencao = QStringLiteral("Atenção");
 
 using db::toNumber;

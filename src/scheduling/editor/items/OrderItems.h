@@ -9,6 +9,7 @@
 // reads the order from the editor's order row and talks to the user through
 // fw::Messages.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -24,6 +25,9 @@ class Connection;
 namespace items {
 
 class OrderItems {
+    // The planners read these texts in the order editor; translators find them there too.
+    Q_DECLARE_TR_FUNCTIONS(TF_ProgramacaoOrdemProducaoDetalhe)
+
 public:
     // `order` is the order row being edited (the scheduling screen's MainTable); the
     // items follow its current record.

@@ -1,20 +1,15 @@
 #pragma once
-// One QApplication for the whole test executable (offscreen platform under ctest).
+// The suite's in-memory data, on the test executable's application object.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
+#include "QtTestApp.h"
 #include "db/DataSet.h"
 
 namespace fwtest {
 
-// Created on first use, destroyed when the test program ends (before static destructors,
-// which must not outlive it).
-QApplication& app();
-
 // An in-memory order list: ID, DESCRICAO, LINHA, PESO, LIBERADO, DATA.
 inline std::unique_ptr<db::DataSet> orders(int n = 6) {
-    app();
+    testsupport::qtApp();
     auto ds = std::make_unique<db::DataSet>(nullptr, "MainTable");
     ds->addFieldDef("ID", db::FieldType::Integer);
     ds->addFieldDef("DESCRICAO", db::FieldType::Text, 40);
