@@ -105,6 +105,7 @@ private:
     void afterPost();
     void afterDelete();
     void applyAndCommit();
+    void keepEditing();
     void writeLabelRegistrationAudit();
 
     // Checks (ItemChecks.cpp).
