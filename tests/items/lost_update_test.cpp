@@ -34,7 +34,8 @@ void insertItem(int id) {
         "sequencial_produto, prioridade_producao, id_processo, quantidade_produzir, tipo_unidade_medida, "
         "id_idioma, registro_rotulo, qtd_minima_pecas, qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso) "
         "values (" +
-        std::to_string(id) + ", 880001, 1, 1, 1, 101, 100, 'P', 1, 'REG-1', 1, 2, 1, 2)");
+        std::to_string(id) + ", 880001, 1, 1, " + std::to_string(id % 100) +
+        ", 101, 100, 'P', 1, 'REG-1', 1, 2, 1, 2)");
 }
 
 std::string stored(int id) {
@@ -93,10 +94,11 @@ TEST_F(ItemsTest, DeletingAnItemTheOtherPlannerChangedIsRefusedAndDeletesNothing
     insertItem(88000202);
     items->open();
     Planner b;
+    fw::ScopedScriptedMessages script;
     change(*b.items, 120);  // the first item
     b.items->Q_ItemTabelaPCP.post();
+    EXPECT_TRUE(script->shown.empty()) << script->shown.front().text.toStdString();
 
-    fw::ScopedScriptedMessages script;
     script->answers = {fw::Answer::Yes};
     try {
         items->deleteItems({0, 1});
