@@ -224,6 +224,13 @@
     </message>
 </context>
 <context>
+    <name>db::DataSet</name>
+    <message>
+        <source>Registro alterado por outro usuário. Atualize a tela e tente novamente.</source>
+        <translation>Record changed by another user. Refresh the screen and try again.</translation>
+    </message>
+</context>
+<context>
     <name>fw::Guard</name>
     <message>
         <source>Erro desconhecido.</source>

@@ -13,6 +13,23 @@ namespace {
 
 Error stateError(const QString& what) { return Error(state::kInvalidState, what.toStdString()); }
 
+bool isRowVersion(const QString& name) {
+    return name.compare(QLatin1String(kRowVersionField), Qt::CaseInsensitive) == 0;
+}
+
+// True when the statement matched the row's version as it was read: then a statement that
+// touched no row met a row someone else changed or deleted in the meantime. A record read
+// without a version (a row of another table in a union, say) falls back to the plain
+// "not found" refusal.
+bool matchedRowVersion(const CompiledSql& sql, const std::vector<QVariant>& values) {
+    for (size_t i = 0; i < sql.names.size() && i < values.size(); ++i) {
+        const QString name = QString::fromStdString(sql.names[i]);
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive) && isRowVersion(name.mid(4)))
+            return !isNullValue(values[i]);
+    }
+    return false;
+}
+
 QStringList splitFields(const QString& fields) {
     QStringList out;
     for (const QString& f : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) out << f.trimmed();
@@ -94,6 +111,8 @@ void DataSet::bindFields(const std::vector<std::pair<QString, std::pair<ColumnTy
             f = std::move(*it);
         } else {
             f = std::make_unique<Field>(*this, name, type.first, type.second);
+            // The row's version is bookkeeping, never something to show or filter on.
+            if (isRowVersion(name)) f->visible = false;
         }
         f->reset(type.first, type.second, static_cast<int>(i));
         next.push_back(std::move(f));
@@ -671,12 +690,31 @@ void DataSet::applyOne(const Slot& s, const CompiledSql& sql, const QString& kin
         if (!sql.text.empty()) return;  // a comment-only statement: nothing to write, by design
         throw stateError(name_ + QStringLiteral(": não há comando de ") + kind);
     }
-    Result r = conn_->run(sql, paramsFor(sql, s));
-    if (checkCount && r.rowsAffected() == 0)
+    const std::vector<QVariant> values = paramsFor(sql, s);
+    Result r = conn_->run(sql, values);
+    if (checkCount && r.rowsAffected() == 0) {
+        if (matchedRowVersion(sql, values)) throw staleRowError();
         throw Error(state::kNoDataFound,
                     (name_ + QStringLiteral(": a ") + kind +
                      QStringLiteral(" não encontrou o registro (alterado ou excluído por outro usuário)"))
                         .toStdString());
+    }
+    storeReturned(s, r);
+}
+
+// What an insert or modify statement returned (its RETURNING list, the new row version
+// above all) becomes the record's current value, field by field.
+void DataSet::storeReturned(const Slot& s, const Result& r) {
+    if (s.data < 0 || (s.status != RowStatus::Inserted && s.status != RowStatus::Modified)) return;
+    if (r.rowCount() == 0 || r.columnCount() == 0) return;
+    std::vector<QVariant>& cur = data_[static_cast<size_t>(s.data)].cur;
+    for (int c = 0; c < r.columnCount(); ++c) {
+        const int f = fieldIndex(r.columnName(c));
+        if (f < 0 || static_cast<size_t>(f) >= cur.size()) continue;
+        cur[static_cast<size_t>(f)] = r.isNull(0, c) ? QVariant()
+                                                     : fromServerText(fields_[static_cast<size_t>(f)]->type(),
+                                                                      r.rawText(0, c), r.rawLength(0, c));
+    }
 }
 
 void DataSet::applyUpdates() {

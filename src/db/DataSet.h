@@ -29,6 +29,15 @@
 // statement is undone. Without an open transaction applyUpdates() opens one of its own so
 // that a failure leaves nothing half-applied.
 //
+// A modify or delete that touches no row throws. Row versions make that the guard against
+// lost updates: a dataset whose statement reads the row's version as ROW_VERSION
+// (`t.xmin::text::bigint as row_version`) and whose modify/delete statements also match
+// :OLD_ROW_VERSION refuses to overwrite or delete a row another session changed since it was
+// read, with staleRowError() (the record's change stays in the log). An insert or modify
+// statement that returns a row (`returning xmin::text::bigint as row_version`) writes the
+// returned columns into the record, so the record carries its new version and the next save
+// of the same record matches. The ROW_VERSION field is created hidden (Field::visible).
+//
 // Memory-only datasets (no connection or no SQL: field definitions from addFieldDef(), or
 // update statements that are only comments) edit in memory and apply nothing.
 
@@ -49,6 +58,9 @@
 namespace db {
 
 class Connection;
+
+// The field that carries the version of the row as it was read (see above).
+inline constexpr const char* kRowVersionField = "ROW_VERSION";
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 enum class RowStatus { Unmodified, Modified, Inserted, Deleted };
@@ -249,6 +261,7 @@ private:
     void readRows();
     void bindFields(const std::vector<std::pair<QString, std::pair<ColumnType, Oid>>>& columns);
     void applyOne(const Slot& s, const CompiledSql& sql, const QString& kind, bool checkCount);
+    void storeReturned(const Slot& s, const Result& r);
     std::vector<QVariant> paramsFor(const CompiledSql& sql, const Slot& s) const;
     void requireActive() const;
 

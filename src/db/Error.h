@@ -39,6 +39,12 @@ inline constexpr const char* kNoDataFound = "02000";
 inline constexpr const char* kInvalidState = "25000";
 inline constexpr const char* kUndefinedColumn = "42703";
 inline constexpr const char* kDataException = "22000";
+// A row changed or deleted by another session since it was read (optimistic locking).
+inline constexpr const char* kStaleRow = "40001";
 }  // namespace state
+
+// The refusal of a write to a row that another session changed or deleted since this one
+// read it: SQLSTATE kStaleRow and a text for the user (translated), since it is shown as is.
+Error staleRowError();
 
 }  // namespace db

@@ -38,7 +38,8 @@ const char* const orderColumns = R"(t.operacao, t.justificativa_reprocesso, t.si
        to_char(t.data_encerramento, 'DD/MM/YYYY HH24:MI:SS') as data_encerramento,
        t.data_encerramento as dt_enc_exibicao,
        case t.origem when 'P' then 'Produção' when 'M' then 'Miúdos' when 'T' then 'Tendal'
-                     when 'E' then 'Embutidos' end as descricao_origem,)";
+                     when 'E' then 'Embutidos' end as descricao_origem,
+       t.xmin::text::bigint as row_version,)";
 
 // Columns of the order's family and line (every branch; the mother branch names its tables alike).
 QString familyAndLineColumns(bool mother) {
@@ -160,7 +161,7 @@ QString branchMothers() {
        m.id_linha_producao, m.codigo_empresa, null, 0, null,
        null, null, m.id_tabela_pcp_mae, 0,
        null, null, null, m.id_tabela_pcp_mae,
-       null, null, null, null, null,
+       null, null, null, null, null, null,
        )") +
            cardText("OP Mãe: ", "m.id_tabela_pcp_mae") +
            QStringLiteral(", case when cast(:TIPO as varchar) = 'P' then m.data_programacao end, 0,") +
@@ -246,10 +247,12 @@ values (:ID_TABELA_PCP, :CODIGO_EMPRESA, :SITUACAO, :PRIORIDADE, :ORIGEM, :DESCR
         to_timestamp(cast(:DATA_ENCERRAMENTO as text), 'DD/MM/YYYY HH24:MI:SS'),
         :FINALIZA_ORDEM_AUTOMATICO, :DATA_PROGRAMACAO, :ID_FAMILIA, :QUANTIDADE, :ID_LINHA_PRODUCAO, :OPERACAO,
         :JUSTIFICATIVA_REPROCESSO, :LOTE_ABATE_ETIQUETA, :TURNO1, :TURNO2, :TURNO3, :TURNO4, :ATIVA_ENTRADA,
-        :ATIVA_SAIDA, :ID_ENTIDADE_TERCEIRA, :LIBERADO, :ID_RECEPCAO_PRODUTO, :PRODUCAO_CONJUNTA))");
+        :ATIVA_SAIDA, :ID_ENTIDADE_TERCEIRA, :LIBERADO, :ID_RECEPCAO_PRODUTO, :PRODUCAO_CONJUNTA)
+returning xmin::text::bigint as row_version)");
 }
 
-// A mother row carries the mother's number as its key: it must never reach tabela_pcp.
+// A mother row carries the mother's number as its key: it must never reach tabela_pcp. The
+// row version refuses to overwrite what another planner saved since the list was read.
 QString orderUpdate() {
     return QStringLiteral(R"(update /*PRG# 7173*/ tavix_pcp.tabela_pcp
    set codigo_empresa = :CODIGO_EMPRESA, situacao = :SITUACAO, prioridade = :PRIORIDADE, origem = :ORIGEM,
@@ -262,13 +265,16 @@ QString orderUpdate() {
        turno4 = :TURNO4, id_entidade_terceira = :ID_ENTIDADE_TERCEIRA,
        id_recepcao_produto = :ID_RECEPCAO_PRODUTO, producao_conjunta = :PRODUCAO_CONJUNTA
  where id_tabela_pcp = :OLD_ID_TABELA_PCP
-   and cast(:OLD_TABELA_MAE as numeric) = 0)");
+   and cast(:OLD_TABELA_MAE as numeric) = 0
+   and xmin::text::bigint = cast(:OLD_ROW_VERSION as bigint)
+returning xmin::text::bigint as row_version)");
 }
 
 QString orderDelete() {
     return QStringLiteral(R"(delete /*PRG# 7173*/ from tavix_pcp.tabela_pcp
  where id_tabela_pcp = :OLD_ID_TABELA_PCP
-   and cast(:OLD_TABELA_MAE as numeric) = 0)");
+   and cast(:OLD_TABELA_MAE as numeric) = 0
+   and xmin::text::bigint = cast(:OLD_ROW_VERSION as bigint))");
 }
 
 QString nextPriority() {

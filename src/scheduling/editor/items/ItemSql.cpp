@@ -77,7 +77,7 @@ QString list() {
     QString cols;
     for (const char* c : storedColumns) cols += QStringLiteral("       i.%1,\n").arg(QLatin1String(c));
     // The sales order in force for the allocation columns: the item's, else the order's.
-    return QStringLiteral("select /*PRG# 7173*/ i.id_item_tabela_pcp,\n") + cols +
+    return QStringLiteral("select /*PRG# 7173*/ i.id_item_tabela_pcp, i.xmin::text::bigint as row_version,\n") + cols +
            QStringLiteral(R"(       x.id_ordem_venda,
        al.total_alocado, al.total_alocar, al.total_alocar - al.total_alocado as saldo_contrato,
        coalesce(lpp.sequencia, 0) as sequencia_processo,
@@ -174,7 +174,10 @@ QString insert() {
         names += QStringLiteral(", ") + QLatin1String(c);
         values += QStringLiteral(", :") + QString::fromLatin1(c).toUpper();
     }
-    return QStringLiteral("insert into tavix_pcp.item_tabela_pcp (%1)\nvalues (%2)").arg(names, values);
+    return QStringLiteral(
+               "insert into tavix_pcp.item_tabela_pcp (%1)\nvalues (%2)\n"
+               "returning xmin::text::bigint as row_version")
+        .arg(names, values);
 }
 
 QString modify() {
@@ -184,18 +187,25 @@ QString modify() {
         sets += QStringLiteral(",\n       %1 = :%2").arg(QLatin1String(c), QString::fromLatin1(c).toUpper());
     }
     // A product change forgets what was produced of the former product; it is part of the
-    // item's own save, so a refused edit keeps the stored quantity.
+    // item's own save, so a refused edit keeps the stored quantity. The row version refuses
+    // to overwrite what another planner saved since the items were read.
     return QStringLiteral(
                "update tavix_pcp.item_tabela_pcp\n"
                "   set sequencial_produto = cast(:SEQUENCIAL_PRODUTO as numeric),\n"
                "       quantidade_produzida = case when cast(:SEQUENCIAL_PRODUTO as numeric) is distinct from "
                "cast(:OLD_SEQUENCIAL_PRODUTO as numeric) then null else quantidade_produzida end,\n"
                "       ") +
-           sets + QStringLiteral("\n where id_item_tabela_pcp = :OLD_ID_ITEM_TABELA_PCP");
+           sets +
+           QStringLiteral(
+               "\n where id_item_tabela_pcp = :OLD_ID_ITEM_TABELA_PCP\n"
+               "   and xmin::text::bigint = cast(:OLD_ROW_VERSION as bigint)\n"
+               "returning xmin::text::bigint as row_version");
 }
 
 QString remove() {
-    return QStringLiteral("delete from tavix_pcp.item_tabela_pcp where id_item_tabela_pcp = :OLD_ID_ITEM_TABELA_PCP");
+    return QStringLiteral(
+        "delete from tavix_pcp.item_tabela_pcp where id_item_tabela_pcp = :OLD_ID_ITEM_TABELA_PCP\n"
+        "   and xmin::text::bigint = cast(:OLD_ROW_VERSION as bigint)");
 }
 
 }  // namespace items::sql

@@ -292,7 +292,12 @@ void OrderItems::applyAndCommit() {
 void OrderItems::afterPost() {
     const bool edited = !inserindo;
     const QString previousRegistration = Registro_Rotulo_Anterior;
-    applyAndCommit();
+    try {
+        applyAndCommit();
+    } catch (...) {
+        keepEditing();
+        throw;
+    }
     if (!order_.isEditing() && saveOrder) saveOrder();
     if (recomputeInputs) recomputeInputs();
     if (edited && !previousRegistration.isEmpty() &&
@@ -301,6 +306,24 @@ void OrderItems::afterPost() {
     Registro_Rotulo_Anterior = item(QStringLiteral("REGISTRO_ROTULO")).toString();
     quantidade_anterior = itemNumber(QStringLiteral("QUANTIDADE_PRODUZIR"));
     inserindo = false;
+}
+
+// A changed item that could not be written (another planner saved it first, say) goes
+// back to edit with what the user typed, its change still waiting in the cache: nothing
+// typed is lost, and saving again after a refresh of the list is up to the user. What the
+// checks remember of the item as it was read stays as it was.
+void OrderItems::keepEditing() {
+    const int row = Q_ItemTabelaPCP.recNo();
+    if (Q_ItemTabelaPCP.isEditing() || Q_ItemTabelaPCP.rowStatus(row) != db::RowStatus::Modified) return;
+    const double quantity = quantidade_anterior;
+    const QString registration = Registro_Rotulo_Anterior;
+    try {
+        Q_ItemTabelaPCP.edit();
+    } catch (...) {
+        // The failure being reported is the write's; the record then stays in browse.
+    }
+    quantidade_anterior = quantity;
+    Registro_Rotulo_Anterior = registration;
 }
 
 void OrderItems::writeLabelRegistrationAudit() {
@@ -375,7 +398,8 @@ bool OrderItems::deleteItems(const QList<int>& rows) {
     if (!fw::Messages::yesNo(tr("Deseja excluir o(s) registro(s) selecionado(s)?"), kAtencao)) return false;
     const int idCol = Q_ItemTabelaPCP.fieldIndex(QStringLiteral("ID_ITEM_TABELA_PCP"));
     const int producedCol = Q_ItemTabelaPCP.fieldIndex(QStringLiteral("QUANTIDADE_PRODUZIDA"));
-    QStringList ids;
+    const int versionCol = Q_ItemTabelaPCP.fieldIndex(QLatin1String(db::kRowVersionField));
+    QStringList ids, versions;
     int skipped = 0;
     for (int row : rows) {
         if (toNumber(Q_ItemTabelaPCP.valueAt(row, producedCol)) > 0) {
@@ -387,8 +411,10 @@ bool OrderItems::deleteItems(const QList<int>& rows) {
             continue;
         }
         ids << QString::number(Q_ItemTabelaPCP.valueAt(row, idCol).toDouble(), 'f', 0);
+        versions << QString::number(Q_ItemTabelaPCP.valueAt(row, versionCol).toLongLong());
     }
     const QString idArray = QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}');
+    const QString versionArray = QLatin1Char('{') + versions.join(QLatin1Char(',')) + QLatin1Char('}');
     if (!ids.isEmpty()) {
         const QVariant printed =
             conn_->scalar(QStringLiteral("select count(*) from tavix_pcp.impressao_etiqueta_interna\n"
@@ -402,6 +428,16 @@ bool OrderItems::deleteItems(const QList<int>& rows) {
         const bool own = !conn_->inTransaction();
         if (own) conn_->startTransaction();
         try {
+            // Every item still as it was read, locked until the delete: an item another
+            // planner changed or deleted meanwhile refuses the whole delete.
+            const QVariant unchanged = conn_->scalar(
+                QStringLiteral("select count(*) from (\n"
+                               "  select 1 from tavix_pcp.item_tabela_pcp i\n"
+                               "    join unnest(cast(:IDS as numeric[]), cast(:VERSOES as bigint[])) as v(id, versao)\n"
+                               "      on v.id = i.id_item_tabela_pcp and i.xmin::text::bigint = v.versao\n"
+                               "   for update of i) x"),
+                {{QStringLiteral("IDS"), idArray}, {QStringLiteral("VERSOES"), versionArray}});
+            if (toNumber(unchanged) != static_cast<double>(ids.size())) throw db::staleRowError();
             conn_->exec(QStringLiteral("with itens as (\n"
                                        "  delete from tavix_pcp.item_tabela_pcp\n"
                                        "   where id_item_tabela_pcp = any(cast(:IDS as numeric[]))\n"

@@ -109,6 +109,7 @@ private:
     void afterPost();
     void afterDelete();
     void applyAndCommit();
+    void keepEditing();
     void writeLabelRegistrationAudit();
 
     // Checks (ItemChecks.cpp).
