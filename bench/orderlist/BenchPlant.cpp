@@ -94,12 +94,17 @@ bool databaseExists(const Settings& s, const std::string& name) {
 }
 
 // Whether a finished load left its mark: the demo's reference day and, for the large plant,
-// at least the requested number of orders.
+// at least the requested number of orders; and whether it has what today's statements need.
 bool complete(const Settings& s, const std::string& name, long minOrders) {
     if (!databaseExists(s, name)) return false;
     auto c = connectAdmin(s, name);
     if (scalar(c.get(), "select to_regclass('demo.carga') is not null") != "t") return false;
     if (scalar(c.get(), "select count(*) from demo.carga") == "0") return false;
+    // A plant loaded before the order list's set-based package function existed is stale.
+    if (scalar(c.get(),
+               "select to_regprocedure('pkg_historico_horas_tabela_pcp.situacao_ordem(numeric, varchar, timestamp, "
+               "timestamp)') is not null") != "t")
+        return false;
     return std::atol(scalar(c.get(), "select count(*) from tavix_pcp.tabela_pcp").c_str()) >= minOrders;
 }
 

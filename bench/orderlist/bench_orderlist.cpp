@@ -6,11 +6,17 @@
 // whose one-month window holds most of its orders. Contenders:
 //   1_raw_libpq      the screen's own statement and values through PQexecParams (text results,
 //                    every value read), on the module's session; psql is timed once for reference;
+//   1c_raw_libpq_prepared  the statement prepared once on the session (PQexecPrepared), after
+//                    the server's first plans, as the screen's list runs it now;
+//   1p_plain_select_window_prepared  the window's tabela_pcp rows alone through the index the
+//                    statement uses (prepared): the floor; goal 1c <= 5 x 1p;
 //   1b_dataset_open  the same statement opened by a plain db::DataSet (query and rows kept);
+//   1d_dataset_open_prepared  the same with the dataset's prepared flag;
 //   2_screen_refresh B_LocalizaClick() and a full paint of the 1280 x 800 window into an image:
 //                    query, dataset, grids, planner cards and painting. Its parts: 2a1 from the
 //                    list's opening to the grids and planner told of the new rows, 2a2 the
 //                    after-open handler, 2a3 the rest of the handler, 2b the paint;
+//   2u_screen_refresh_unprepared  2 with the list planned at every refresh (as it was);
 //   2c_...           the same with the grid sizing proposed for the screen (see proposedGridSizing);
 //   3_line_switch_demo on the demo plant, choosing the other of its two busiest lines
 //                    (DBLookupComboBox1CloseUp) and painting the window; 3c with the proposed sizing.
@@ -256,10 +262,97 @@ void BM_Raw(benchmark::State& state) {
     state.counters["rows"] = rowsOf(st.session.get(), s);
 }
 
+// --- 1c/1p: the statement prepared, against a plain select of the same window ----------------
+
+// Runs a statement prepared once on the session under `name`, every value read as in runRaw.
+long runPreparedRaw(PGconn* c, const char* name, const RawStatement& s) {
+    std::vector<const char*> p;
+    for (size_t i = 0; i < s.values.size(); ++i) p.push_back(s.null[i] ? nullptr : s.values[i].c_str());
+    PGresult* r = PQexecPrepared(c, name, static_cast<int>(p.size()), p.data(), nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "prepared query %s: %s\n", name, PQerrorMessage(c));
+        PQclear(r);
+        return -1;
+    }
+    long sum = 0;
+    const int rows = PQntuples(r), cols = PQnfields(r);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            if (!PQgetisnull(r, i, j)) sum += PQgetlength(r, i, j) + (PQgetvalue(r, i, j)[0] & 1);
+    PQclear(r);
+    return sum;
+}
+
+void prepareOnce(PGconn* c, const char* name, const std::string& text) {
+    PQclear(PQexec(c, (std::string("DEALLOCATE ") + name).c_str()));  // a previous plant's, if any
+    PGresult* r = PQprepare(c, name, text.c_str(), 0, nullptr);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        throw std::runtime_error(std::string("prepare ") + name + ": " + PQerrorMessage(c));
+    PQclear(r);
+}
+
+// The rows of tabela_pcp in the list's window, read through the index the list's statement
+// uses: what the statement would cost if it only had to fetch its orders.
+RawStatement plainWindow(Stage& st) {
+    const db::Params& p = st.screen->MainTable.params();
+    std::string line, base;
+    db::toParamText(p.value(QStringLiteral("ID_LINHA_PRODUCAO")), line);
+    db::toParamText(p.value(QStringLiteral("DATA_BASE")), base);
+    return {
+        "select t.* from tavix_pcp.tabela_pcp t where coalesce(t.id_linha_producao, 0) = $1::numeric "
+        "and t.data_programacao between tavix.add_months($2::timestamp, -1) "
+        "and tavix.add_months($2::timestamp, 1) and t.origem <> 'I'",
+        {line, base},
+        {false, false}};
+}
+
+// Both prepared on the module's session; the list's statement warmed up past the server's
+// first (custom) plans, as after a few refreshes of the screen.
+void preparePair(Stage& st, RawStatement& list, RawStatement& plain) {
+    list = rawStatement(st);
+    plain = plainWindow(st);
+    prepareOnce(st.session.get(), "bench_list", list.text);
+    prepareOnce(st.session.get(), "bench_plain", plain.text);
+    for (int i = 0; i < 7; ++i) {
+        runPreparedRaw(st.session.get(), "bench_list", list);
+        runPreparedRaw(st.session.get(), "bench_plain", plain);
+    }
+}
+
+double timePrepared(Stage& st, const char* name, const RawStatement& s) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(runPreparedRaw(st.session.get(), name, s));
+    return msSince(t0);
+}
+
+void BM_RawPrepared(benchmark::State& state) {
+    Stage& st = enter(false);
+    RawStatement list, plain;
+    preparePair(st, list, plain);
+    for (auto _ : state) {
+        const double ms = timePrepared(st, "bench_list", list);
+        samples()["1c_raw_libpq_prepared"].push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+}
+
+void BM_PlainWindow(benchmark::State& state) {
+    Stage& st = enter(false);
+    RawStatement list, plain;
+    preparePair(st, list, plain);
+    for (auto _ : state) {
+        const double ms = timePrepared(st, "bench_plain", plain);
+        samples()["1p_plain_select_window_prepared"].push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["rows"] = rowsOf(st.session.get(), plain);
+}
+
 // --- 1b: the statement into a plain dataset ------------------------------------------------
 
-double timeDataSet(Stage& st) {
+double timeDataSet(Stage& st, bool prepared = false) {
     db::DataSet ds(st.screen->MainTable.connection(), QStringLiteral("bench"));
+    ds.setPrepared(prepared);
     ds.sql() = st.screen->MainTable.sql();
     ds.params() = st.screen->MainTable.params();
     const auto t0 = Clock::now();
@@ -274,6 +367,17 @@ void BM_DataSet(benchmark::State& state) {
     for (auto _ : state) {
         const double ms = timeDataSet(st);
         samples()["1b_dataset_open"].push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+}
+
+// The same through the session's prepared statement (what the screen's list does).
+void BM_DataSetPrepared(benchmark::State& state) {
+    Stage& st = enter(false);
+    for (int i = 0; i < 7; ++i) timeDataSet(st, true);
+    for (auto _ : state) {
+        const double ms = timeDataSet(st, true);
+        samples()["1d_dataset_open_prepared"].push_back(ms);
         state.SetIterationTime(ms / 1e3);
     }
 }
@@ -344,6 +448,19 @@ void BM_Screen(benchmark::State& state) {
         state.SetIterationTime(t.total / 1e3);
     }
     state.counters["rows"] = st.screen->MainTable.recordCount();
+}
+
+void BM_ScreenUnprepared(benchmark::State& state) {
+    Stage& st = enter(false);
+    QImage image(st.screen->size(), QImage::Format_ARGB32_Premultiplied);
+    st.screen->MainTable.setPrepared(false);
+    measureScreen(st, image);
+    for (auto _ : state) {
+        const ScreenTimes t = measureScreen(st, image);
+        samples()["2u_screen_refresh_unprepared"].push_back(t.total);
+        state.SetIterationTime(t.total / 1e3);
+    }
+    st.screen->MainTable.setPrepared(true);
 }
 
 void BM_ScreenSizedInView(benchmark::State& state) {
@@ -523,10 +640,15 @@ void probeAfterOpen() {
 void interleaved(int n) {
     Stage& st = enter(false);
     const RawStatement s = rawStatement(st);
+    RawStatement list, plain;
+    preparePair(st, list, plain);
     QImage image(st.screen->size(), QImage::Format_ARGB32_Premultiplied);
     for (int round = 0; round <= n; ++round) {
         const double raw = timeRaw(st, s);
+        const double rawPrepared = timePrepared(st, "bench_list", list);
+        const double plainWindow = timePrepared(st, "bench_plain", plain);
         const double ds = timeDataSet(st);
+        const double dsPrepared = timeDataSet(st, true);
         const ScreenTimes screen = measureScreen(st, image);
         proposedGridSizing(*st.screen, true);
         const ScreenTimes variant = measureScreen(st, image);
@@ -536,7 +658,10 @@ void interleaved(int n) {
             continue;
         }
         samples()["1_raw_libpq"].push_back(raw);
+        samples()["1c_raw_libpq_prepared"].push_back(rawPrepared);
+        samples()["1p_plain_select_window_prepared"].push_back(plainWindow);
         samples()["1b_dataset_open"].push_back(ds);
+        samples()["1d_dataset_open_prepared"].push_back(dsPrepared);
         record(screen);
         recordVariant(variant);
     }
@@ -575,6 +700,16 @@ void summary() {
         std::printf("  with client CPU instead of wall time: (%.1f + %.1f) / (%.1f + %.1f) = %.2f\n", server, screenCpu,
                     server, rawCpu, (server + screenCpu) / raw);
     };
+    const double listPrepared = median(samples()["1c_raw_libpq_prepared"]);
+    const double plain = median(samples()["1p_plain_select_window_prepared"]);
+    if (listPrepared > 0 && plain > 0)
+        std::printf(
+            "ratio list statement / plain select of its window (prepared, medians): %.1f (goal: at most 5) -> %s\n",
+            listPrepared / plain, listPrepared / plain <= 5 ? "met" : "NOT met");
+    const double unprepared = median(samples()["2u_screen_refresh_unprepared"]);
+    if (const double refresh = median(samples()["2_screen_refresh"]); unprepared > 0 && refresh > 0)
+        std::printf("screen refresh: %.1f ms with the list prepared, %.1f ms planned at every refresh\n", refresh,
+                    unprepared);
     ratio("screen refresh", "2_screen_refresh", "2_screen_refresh_client_cpu");
     ratio("screen refresh, hidden grids not sized", "2c_refresh_hidden_grids_unsized",
           "2c_refresh_hidden_grids_unsized_cpu");
@@ -588,8 +723,12 @@ void runBenchmarks(int argc, char** argv) {
     const int n = rounds();
     using Fn = void (*)(benchmark::State&);
     const std::pair<const char*, Fn> timed[] = {{"1_raw_libpq", BM_Raw},
+                                                {"1c_raw_libpq_prepared", BM_RawPrepared},
+                                                {"1p_plain_select_window_prepared", BM_PlainWindow},
                                                 {"1b_dataset_open", BM_DataSet},
+                                                {"1d_dataset_open_prepared", BM_DataSetPrepared},
                                                 {"2_screen_refresh", BM_Screen},
+                                                {"2u_screen_refresh_unprepared", BM_ScreenUnprepared},
                                                 {"2c_refresh_hidden_grids_unsized", BM_ScreenSizedInView}};
     for (const auto& [name, fn] : timed)
         benchmark::RegisterBenchmark(name, fn)->Iterations(n)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -95,6 +95,42 @@ BEGIN
 END
 $$;
 
+-- The two states above for many orders at once, the way a list reads them:
+--   CROSS JOIN LATERAL pkg_historico_horas_tabela_pcp.situacao_ordem(t.id_tabela_pcp,
+--       t.situacao, t.data_encerramento, t.data_fechamento) s
+-- gives s.situacao_tabela_pcp and s.situacao_historico, the values of situacao_tabela_pcp
+-- and situacao_historico for that order (both null for a null order). The caller passes
+-- the order's own columns, already in hand. A plain SQL body without a SET clause, so the
+-- server inlines it into the caller's statement: one probe of the history's index per order
+-- instead of several function calls per row. Every name is schema-qualified.
+CREATE FUNCTION pkg_historico_horas_tabela_pcp.situacao_ordem(p_id_tabela_pcp numeric,
+                                                               p_situacao varchar,
+                                                               p_data_encerramento timestamp,
+                                                               p_data_fechamento timestamp)
+    RETURNS TABLE (situacao_tabela_pcp varchar, situacao_historico varchar)
+    LANGUAGE sql STABLE
+AS $$
+    SELECT CAST(CASE
+                    WHEN p_id_tabela_pcp IS NULL THEN NULL
+                    WHEN p_data_fechamento IS NOT NULL THEN 'Fechada'
+                    WHEN p_data_encerramento IS NOT NULL OR p_situacao = 'C' THEN 'Encerrada'
+                    WHEN p_situacao = 'X' THEN 'Cancelada'
+                    WHEN p_situacao = 'W' THEN 'Ag.Aprovação'
+                    WHEN p_situacao = 'P' THEN 'Pausa'
+                    WHEN a.atual IS NULL OR a.atual IN ('A', 'E', 'S') THEN 'Iniciada'
+                    ELSE 'Finalizada'
+                END AS varchar),
+           CAST(CASE WHEN p_id_tabela_pcp IS NOT NULL THEN a.atual END AS varchar)
+      FROM (VALUES (1)) AS uma (linha)
+      LEFT JOIN LATERAL (
+           -- situacao_atual: the newest period's state while open, 'P' once closed
+           SELECT CASE WHEN h.data_fim IS NULL THEN h.situacao ELSE 'P' END AS atual
+             FROM tavix_pcp.historico_horas_tabela_pcp h
+            WHERE h.id_tabela_pcp = p_id_tabela_pcp
+            ORDER BY h.data_inicio DESC, h.id_historico_horas_tabela_pcp DESC
+            LIMIT 1) a ON true
+$$;
+
 -- Start of production: the beginning of the order's first period in which
 -- something ran; null when it never ran.
 CREATE FUNCTION pkg_historico_horas_tabela_pcp.inicio_producao(p_id_tabela_pcp numeric) RETURNS timestamp(0)

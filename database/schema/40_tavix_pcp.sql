@@ -585,6 +585,9 @@ create index ix_tabela_pcp_nvl_linha_programacao
     on tavix_pcp.tabela_pcp ((coalesce(id_linha_producao, 0)), data_programacao);
 create index ix_tabela_pcp_linha_situacao
     on tavix_pcp.tabela_pcp (id_linha_producao, situacao, prioridade) where data_programacao is null;
+-- ... and its generic page, "NVL(id_linha_producao, 0) = :line" too.
+create index ix_tabela_pcp_nvl_linha_situacao
+    on tavix_pcp.tabela_pcp ((coalesce(id_linha_producao, 0)), situacao) where data_programacao is null;
 create index ix_tabela_pcp_empresa_linha_situacao
     on tavix_pcp.tabela_pcp (codigo_empresa, id_linha_producao, situacao, data_programacao);
 create index ix_tabela_pcp_linha_prioridade on tavix_pcp.tabela_pcp (id_linha_producao, prioridade);
@@ -945,8 +948,11 @@ create table tavix_pcp.historico_horas_tabela_pcp (
         references tavix_pcp.tabela_pcp deferrable
 );
 comment on table tavix_pcp.historico_horas_tabela_pcp is 'Histórico de atividade (horas) da O.P. / activity history of an order';
+-- The newest period of an order (its state now) straight from the index, without reading
+-- the table: the order list asks it for every order it shows.
 create index ix_historico_horas_tabela_pcp_tabela_pcp
-    on tavix_pcp.historico_horas_tabela_pcp (id_tabela_pcp, data_inicio, id_historico_horas_tabela_pcp);
+    on tavix_pcp.historico_horas_tabela_pcp (id_tabela_pcp, data_inicio, id_historico_horas_tabela_pcp)
+    include (situacao, data_fim);
 
 -- Outside processing: remittances (outgoing invoices) and returns (incoming invoices).
 -- tipo_retorno: 'A' applied, 'I' not applied.

@@ -12,12 +12,22 @@
 // client behaved (the screens rely on it: a refused row does not lose the others).
 // Failures throw db::Error with the server's SQLSTATE and primary message; a value
 // bound to the statement is masked if the server quoted it back.
+//
+// Statements a screen runs again and again can go through queryPrepared(): the session
+// keeps them prepared under names of their own ("db_p1", "db_p2", ...), keyed by the final
+// text, so the server parses and plans them once instead of at every refresh. The cache
+// belongs to one server session: a reset (ours, or the owner's of an adopted handle, seen
+// as a new backend) starts it afresh. A statement the server no longer has, or whose plan
+// would now return other columns (a table altered, a function recreated), is prepared
+// again and run once more, after undoing it to its savepoint inside a transaction.
 
 #include <libpq-fe.h>
 
 #include <QVariant>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -57,6 +67,20 @@ public:
     // The lowest level: an already compiled statement and one value per $n.
     Result run(const CompiledSql& sql, const std::vector<QVariant>& values);
 
+    // The same as query()/run(), through the session's prepared statement for the text.
+    Result queryPrepared(const SqlText& sql, const Params& params = {});
+    Result runPrepared(const CompiledSql& sql, const std::vector<QVariant>& values);
+    // Statements prepared in this session, and a number that changes whenever they were
+    // all dropped (a reset, a new server session behind an adopted handle).
+    size_t preparedCount() const { return prepared_.size(); }
+    std::uint64_t generation() const { return generation_; }
+
+    // Re-opens a session of our own after the server or the network dropped it. The new
+    // session starts with no prepared statement and no transaction. Throws db::Error
+    // (08006) when the server cannot be reached, and for an adopted handle (its owner
+    // decides when to reconnect it).
+    void reset();
+
     // Transactions. The state is the server's (PQtransactionStatus), so a transaction the
     // host opened on an adopted session counts as open.
     bool inTransaction() const;
@@ -76,15 +100,35 @@ public:
     [[noreturn]] void raise(const PGresult* r, const std::vector<QVariant>& values = {}) const;
 
 private:
+    struct Step;
+    struct PreparedStatement {
+        std::string name;
+        std::uint64_t lastUse = 0;
+    };
+
     Connection(PGconn* c, bool owned);
     Result execRaw(const char* sql);
     Result runOnce(const CompiledSql& sql, const std::vector<QVariant>& values);
-    Result runPipelined(const CompiledSql& sql, const std::vector<QVariant>& values, bool& released);
+    std::vector<Result> pipeline(const std::vector<Step>& steps, const std::vector<QVariant>& values);
+    Result runStatement(const CompiledSql& sql, const std::vector<QVariant>& values, const PreparedStatement* ps,
+                        bool prepare, bool& prepareFailed);
+    void undoStatement();
+    // Forgets the prepared statements when the server session behind the handle changed.
+    void checkSession();
+    void forgetPrepared();
+    PreparedStatement& cachePrepared(const std::string& text);
+    void dropPrepared(const std::string& text, bool deallocate);
 
     PGconn* conn_ = nullptr;
     bool owned_ = false;
     bool savepoints_ = true;
     std::unique_ptr<Dialect> dialect_;
+    std::unordered_map<std::string, PreparedStatement> prepared_;
+    std::vector<std::string> staleNames_;  // to DEALLOCATE once no transaction is open
+    std::uint64_t generation_ = 0;
+    std::uint64_t useClock_ = 0;
+    unsigned nextName_ = 0;
+    int backendPid_ = 0;
 };
 
 // Binds `params` to the names of a compiled statement, in $n order.

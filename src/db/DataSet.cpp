@@ -149,7 +149,7 @@ void DataSet::open() {
     Result r;
     if (!sql_.isEmpty()) {
         if (!conn_) throw stateError(QStringLiteral("Conjunto de dados sem conexão: ") + name_);
-        r = conn_->query(sql_, params_);
+        r = runQuery();
         for (int c = 0; c < r.columnCount(); ++c)
             columns.push_back({r.columnName(c), {r.columnType(c), r.columnOid(c)}});
     } else {
@@ -171,6 +171,8 @@ void DataSet::open() {
     if (afterOpen) afterOpen(*this);
     if (afterScroll) afterScroll(*this);
 }
+
+Result DataSet::runQuery() { return prepared_ ? conn_->queryPrepared(sql_, params_) : conn_->query(sql_, params_); }
 
 void DataSet::close() {
     if (!isActive()) return;
@@ -199,7 +201,7 @@ void DataSet::refresh() {
                          QStringLiteral("; grave-as ou cancele-as antes"));
     const int keep = cur_;
     if (!memoryOnly()) {
-        Result r = conn_->query(sql_, params_);
+        Result r = runQuery();
         std::vector<std::pair<QString, std::pair<ColumnType, Oid>>> columns;
         for (int c = 0; c < r.columnCount(); ++c)
             columns.push_back({r.columnName(c), {r.columnType(c), r.columnOid(c)}});

@@ -135,6 +135,11 @@ public:
     Params& params() { return params_; }
     const Params& params() const { return params_; }
     UpdateSql& updateSql() { return update_; }
+    // Runs the statement through the session's prepared statement for its text (see
+    // db::Connection::queryPrepared): for lists a screen refreshes again and again, so the
+    // server plans them once per session.
+    void setPrepared(bool on) { prepared_ = on; }
+    bool prepared() const { return prepared_; }
     // Declares a memory-only dataset: apply runs nothing even with a connection.
     void setMemoryOnly(bool on) { memoryOnly_ = on; }
     bool memoryOnly() const;
@@ -259,6 +264,7 @@ private:
     void markChanged(Slot& s, RowStatus newStatus);
     void forget(quint32 id);
     void readRows();
+    Result runQuery();
     void bindFields(const std::vector<std::pair<QString, std::pair<ColumnType, Oid>>>& columns);
     void applyOne(const Slot& s, const CompiledSql& sql, const QString& kind, bool checkCount);
     void storeReturned(const Slot& s, const Result& r);
@@ -272,6 +278,7 @@ private:
     Params params_;
     UpdateSql update_;
     bool memoryOnly_ = false;
+    bool prepared_ = false;
     bool cached_ = true;
     struct Def {
         QString name;

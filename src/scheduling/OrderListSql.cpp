@@ -12,8 +12,8 @@ QString processKind(const char* alias) {
         .arg(QLatin1String(alias));
 }
 
-// The line condition of every branch: one line, or every line for 0; a Null line (a user
-// without lines) matches nothing.
+// The line condition of the mother branch: one line, or every line for 0; a Null line (a
+// user without lines) matches nothing.
 QString lineCondition(const char* alias) {
     return QStringLiteral(
                "(coalesce(%1.id_linha_producao, 0) = cast(:ID_LINHA_PRODUCAO as numeric) "
@@ -25,6 +25,34 @@ const char* const monthWindow =
     "between tavix.add_months(cast(:DATA_BASE as timestamp), -1) and tavix.add_months(cast(:DATA_BASE as timestamp), "
     "1)";
 const char* const periodWindow = "between cast(:DATA_INICIO as date) and cast(:DATA_FINAL as date)";
+// The period's days whole, written on the column itself so that its index serves it.
+const char* const periodWindowOnColumn =
+    ">= cast(:DATA_INICIO as date) and o.data_programacao < cast(:DATA_FINAL as date) + 1";
+
+// The orders of an order branch, t: generic ('G': the state's orders without a date) or
+// programmed ('P': the orders dated inside `window`), of one line or of every line (0; a Null
+// line matches nothing). One part per mode and line choice, each led by a condition on the
+// values alone: the server plans the statement once for every value (it is prepared) and
+// each part keeps the index that fits it; at run time only the part the values choose runs.
+// The row version (xmin) goes along, for statements that check it.
+QString drivingOrders(const char* origin, const char* window) {
+    const QString one = QStringLiteral("coalesce(o.id_linha_producao, 0) = cast(:ID_LINHA_PRODUCAO as numeric)");
+    const QString every = QStringLiteral("cast(:ID_LINHA_PRODUCAO as numeric) = 0");
+    const QString notEvery = QStringLiteral("cast(:ID_LINHA_PRODUCAO as numeric) <> 0");
+    const QString generic = QStringLiteral("o.situacao = cast(:SITUACAO as varchar) and o.data_programacao is null");
+    const QString programmed = QStringLiteral("o.data_programacao ") + QLatin1String(window);
+    auto part = [&](const char* mode, const QString& line, const QString& rows) {
+        return QStringLiteral(
+                   "select o.*, o.xmin from tavix_pcp.tabela_pcp o\n"
+                   "         where cast(:TIPO as varchar) = '%1' and %2\n"
+                   "           and o.origem %3 and %4")
+            .arg(QLatin1String(mode), line, QLatin1String(origin), rows);
+    };
+    const QString next = QStringLiteral("\n        union all\n        ");
+    const QString oneLine = notEvery + QStringLiteral(" and ") + one;
+    return QStringLiteral("(") + part("P", oneLine, programmed) + next + part("P", every, programmed) + next +
+           part("G", oneLine, generic) + next + part("G", every, generic) + QStringLiteral(") t");
+}
 
 // Columns every order branch takes straight from the order.
 const char* const orderColumns = R"(t.operacao, t.justificativa_reprocesso, t.situacao, t.prioridade, t.origem,
@@ -55,10 +83,12 @@ QString familyAndLineColumns(bool mother) {
                                 : QStringLiteral(
                                       "t.quantidade * f.peso_medio as peso_total,\n"
                                       "       t.quantidade * f.peso_medio * f.rendimento_total / 100 as peso_liquido,\n"
-                                      "       coalesce((select max(nb.processado) from tavix_pcp.item_tabela_pcp i\n"
-                                      "                   join tavix_pcp.necessidade_bruta nb\n"
-                                      "                     on nb.id_item_tabela_pcp = i.id_item_tabela_pcp\n"
-                                      "                  where i.id_tabela_pcp = t.id_tabela_pcp), 0) as processado");
+                                      "       case when exists (select 1 from tavix_pcp.item_tabela_pcp i\n"
+                                      "                           join tavix_pcp.necessidade_bruta nb\n"
+                                      "                             on nb.id_item_tabela_pcp = i.id_item_tabela_pcp\n"
+                                      "                          where i.id_tabela_pcp = t.id_tabela_pcp\n"
+                                      "                            and nb.processado = 1)\n"
+                                      "            then 1::numeric else 0::numeric end as processado");
     return s.arg(weights) + processKind("l") + QStringLiteral(" as desc_tipo_processo,");
 }
 
@@ -78,16 +108,14 @@ const char* const firstItemProcess = R"((select concat(lpp.sequencia, ' - ', p.d
          order by i.id_item_tabela_pcp
          limit 1))";
 
+// The order's activity state from the package's set-returning form, which the server
+// inlines into the statement (one index probe per order instead of calls per row).
 const char* const activityState = R"(
  cross join lateral (
-       select substr(pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(t.id_tabela_pcp), 1, 30)
-                  as d_situacao_tabela_pcp,
-              substr(pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp), 1, 1)
-                  as situacao_historico) h)";
-
-const char* const modeCondition = R"(
-   and ((cast(:TIPO as varchar) = 'G' and t.situacao = cast(:SITUACAO as varchar) and t.data_programacao is null)
-     or (cast(:TIPO as varchar) = 'P' and %1)))";
+       select substr(s.situacao_tabela_pcp, 1, 30) as d_situacao_tabela_pcp,
+              substr(s.situacao_historico, 1, 1) as situacao_historico
+         from pkg_historico_horas_tabela_pcp.situacao_ordem(t.id_tabela_pcp, t.situacao, t.data_encerramento,
+                                                            t.data_fechamento) s) h)";
 
 QString branchOrders() {
     return QStringLiteral("select cast(:TIPO as varchar) as tipo, ") + QString::fromUtf8(orderColumns) +
@@ -109,15 +137,14 @@ QString branchOrders() {
        0 as situacao_encerrado, 0 as situacao_fechamento, 0 as situacao_insumos, 0 as possui_inusmos,
        e.codigo_entidade as codigo_entidade_terc, e.nome_fantasia, t.id_entidade_terceira,
        ef.nome as nome_fornecedor, r.certificado_sanitario, 0 as tabela_mae
-  from tavix_pcp.tabela_pcp t
+  from )") +
+           drivingOrders("<> 'I'", monthWindow) + QStringLiteral(R"(
   left join tavix_pcp.familia f on f.id_familia = t.id_familia
   left join tavix_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
   left join tavix_ven.entidade e on e.id_entidade = t.id_entidade_terceira
   left join tavix_ven.recepcao_produto r on r.id_recepcao_produto = t.id_recepcao_produto
   left join tavix_ven.entidade ef on ef.id_entidade = r.id_entidade)") +
-           QLatin1String(activityState) + QStringLiteral("\n where ") + lineCondition("t") +
-           QStringLiteral("\n   and t.origem <> 'I'") +
-           QString::fromLatin1(modeCondition).arg(QStringLiteral("t.data_programacao ") + QLatin1String(monthWindow));
+           QLatin1String(activityState);
 }
 
 QString branchIndustrialised() {
@@ -141,7 +168,8 @@ QString branchIndustrialised() {
        case when t.data_finalizacao_consumo is not null and t.usuario_finalizacao_consumo is not null
             then 1 else 0 end,
        inp.possui, null, null, t.id_entidade_terceira, ef.nome, r.certificado_sanitario, 0
-  from tavix_pcp.tabela_pcp t
+  from )") +
+           drivingOrders("= 'I'", periodWindowOnColumn) + QStringLiteral(R"(
   left join tavix_pcp.familia f on f.id_familia = t.id_familia
   left join tavix_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
   left join tavix_ven.recepcao_produto r on r.id_recepcao_produto = t.id_recepcao_produto
@@ -149,10 +177,7 @@ QString branchIndustrialised() {
  cross join lateral (
        select case when exists (select 1 from tavix_pcp.item_tabela_pcp_insumo x
                                  where x.id_tabela_pcp = t.id_tabela_pcp) then 1 else 0 end as possui) inp)") +
-           QLatin1String(activityState) + QStringLiteral("\n where ") + lineCondition("t") +
-           QStringLiteral("\n   and t.origem = 'I'") +
-           QString::fromLatin1(modeCondition)
-               .arg(QStringLiteral("date_trunc('day', t.data_programacao) ") + QLatin1String(periodWindow));
+           QLatin1String(activityState);
 }
 
 QString branchMothers() {

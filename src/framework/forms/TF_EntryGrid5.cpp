@@ -72,6 +72,9 @@ TF_EntryGrid5::TF_EntryGrid5(db::Connection* connection, QWidget* parent)
     setObjectName(QStringLiteral("F_EntryGrid5"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     defineCriteria(Q_Criterio_Filtro2);
+    // The main list is read again at every search, filter and line change: the session
+    // keeps its statement prepared (one per filter and sort order it meets).
+    MainTable.setPrepared(true);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

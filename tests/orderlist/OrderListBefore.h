@@ -1,0 +1,9 @@
+#pragma once
+// The order list's statement before the set-based rewrite (same :parameters).
+#include <QString>
+
+namespace orderlisttest {
+
+QString orderListBefore();
+
+}  // namespace orderlisttest
