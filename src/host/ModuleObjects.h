@@ -3,10 +3,7 @@
 // every screen through these variables, and freed by LibExit in creation order
 // (each variable is cleared before its object goes).
 
-#include <QPointer>
-
 class TDataModule_Library;
-class TF_ProgramacaoOrdemProducao;
 class QDialog;
 
 // The lookup dialogs and the error dialog are QDialog-derived; their own
@@ -17,5 +14,3 @@ extern QDialog* F_PesquisaGlobal5;
 extern QDialog* F_PesquisaGlobal5Report;
 extern QDialog* F_Erro;
 extern TDataModule_Library* DataModule_Library;
-// The most recently opened scheduling screen (an older modeless one keeps its own pointer).
-extern QPointer<TF_ProgramacaoOrdemProducao> F_ProgramacaoOrdemProducao;

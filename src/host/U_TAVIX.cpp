@@ -18,7 +18,10 @@
 namespace host {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("host", text); }
+// The routines' texts, filed under the "host" context where translators find them.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(host)
+};
 
 // "SELECT <expr> FROM <table> WHERE <key> = :KEY" and the extra condition on its own line.
 db::SqlText lookupSql(SqlLiteral table, SqlLiteral expression, SqlLiteral keyColumn, const SqlCondition& condition) {
@@ -200,7 +203,7 @@ void AddInClauseValue(int key, const QVariant& value) {
             column = QStringLiteral("CARACTER ) ");
             break;
         default:
-            throw std::runtime_error(tr("Tipo de dado inválido!").toStdString());
+            throw std::runtime_error(Texts::tr("Tipo de dado inválido!").toStdString());
     }
     db::SqlText sql(QStringLiteral("INSERT INTO TAVIX.CLAUSULA_IN ( CHAVE , ") + column);
     sql.add(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));

@@ -1,13 +1,8 @@
 #include "UiHelpers.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
+
+#include "framework/data/EditableLock.h"
 
 namespace host {
 namespace {
@@ -21,27 +16,9 @@ QList<QWidget*> childWidgets(QWidget* w) {
 
 }  // namespace
 
-void SetControlsEditable(QWidget* container, bool editable) {
-    if (!container) return;
-    for (QWidget* child : childWidgets(container)) {
-        // Grids keep their own inner widgets (viewport, headers): they are one control.
-        const bool isGrid = qobject_cast<QAbstractItemView*>(child) != nullptr;
-        if (!isGrid && !childWidgets(child).isEmpty()) SetControlsEditable(child, editable);
-
-        if (auto* edit = qobject_cast<QLineEdit*>(child); edit && edit->metaObject() == &QLineEdit::staticMetaObject) {
-            edit->setReadOnly(!editable);
-        } else if (qobject_cast<QLineEdit*>(child) || qobject_cast<QTextEdit*>(child) ||
-                   qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QAbstractButton*>(child) ||
-                   qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QComboBox*>(child) || isGrid ||
-                   child->property("radioGroup").toBool()) {
-            // Line edits inside combo and spin boxes belong to their owner.
-            if (qobject_cast<QLineEdit*>(child) &&
-                (qobject_cast<QComboBox*>(container) || qobject_cast<QAbstractSpinBox*>(container)))
-                continue;
-            child->setEnabled(editable);
-        }
-    }
-}
+// One rule for every screen: text fields turn read-only (still selectable, drawn read-only),
+// the other controls are enabled or disabled.
+void SetControlsEditable(QWidget* container, bool editable) { fw::setControlsEditable(container, editable); }
 
 void ArrangeToolbarButtons(QWidget* toolbar) {
     if (!toolbar) return;

@@ -6,17 +6,13 @@
 
 #include "Module.h"
 #include "framework/core/Guard.h"
-#include "framework/data/ReadOnlyLook.h"
 
 #define PLANNING_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
-// Library start-up runs when the host loads the library. Every screen draws its read-only
-// fields alike, whatever made them read-only.
-__attribute__((constructor)) void libraryStartUp() {
-    if (host::Module::startUp()) fw::installReadOnlyLook();
-}
+// Library start-up runs when the host loads the library.
+__attribute__((constructor)) void libraryStartUp() { host::Module::startUp(); }
 
 // The host has no way to receive an exception through a C call: the failure
 // is shown through the module's error handler and written to stderr.

@@ -24,6 +24,7 @@
 #include "framework/data/CursorSync.h"
 #include "framework/data/DataSetModel.h"
 #include "framework/data/DataSource.h"
+#include "framework/data/GridFit.h"
 #include "framework/forms/ToolButtons.h"
 #include "planner/TPlanner.h"
 #include "report/OrderSheet.h"
@@ -74,6 +75,8 @@ QTableView* gridView(QWidget* parent, const char* name) {
 }
 
 }  // namespace
+
+QPointer<TF_ProgramacaoOrdemProducao> F_ProgramacaoOrdemProducao;
 
 TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent)
     : TF_ProgramacaoOrdemProducao(&host::dataBase(), parent) {}
@@ -614,10 +617,7 @@ void TF_ProgramacaoOrdemProducao::sizeVisibleGrids() {
             ++it;
             continue;
         }
-        g->horizontalHeader()->setResizeContentsPrecision(0);
-        g->resizeColumnsToContents();
-        for (int c = 0; c < g->model()->columnCount(); ++c)
-            g->setColumnWidth(c, std::min(std::max(g->columnWidth(c), 70), 360));
+        fw::fitColumns(g, {.minWidth = 70, .maxWidth = 360});
         it = gridsToSize_.erase(it);
     }
 }

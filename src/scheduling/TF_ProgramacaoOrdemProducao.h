@@ -7,8 +7,10 @@
 
 #include <QDate>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
+#include "editor/OrderEditorHost.h"
 #include "framework/forms/TF_EntryGrid5.h"
 
 class QCheckBox;
@@ -28,7 +30,7 @@ namespace planner {
 class TPlanner;
 }
 
-class TF_ProgramacaoOrdemProducao : public TF_EntryGrid5 {
+class TF_ProgramacaoOrdemProducao : public TF_EntryGrid5, public OrderEditorHost {
     Q_OBJECT
 public:
     // On the module's shared connection.
@@ -64,7 +66,12 @@ public:
 
     // The selected line (current row of Q_Empresa): id, or 0 when the user has none.
     double selectedLine() const;
-    QVariant selectedLineValue(const QString& field) const;
+    QVariant selectedLineValue(const QString& field) const override;
+
+    // What the order editor reads of its screen.
+    db::DataSet& orderList() override { return MainTable; }
+    const db::DataSet& linesOfScreen() const override { return Q_Empresa; }
+    bool onlineStock() const override { return v_estoque_on_line; }
     bool isMotherRow() const;
 
     db::DataSet Q_Empresa;
@@ -154,3 +161,6 @@ private:
     QList<int> shiftsOfPlant_;
     QList<QTableView*> gridsToSize_;
 };
+
+// The most recently opened scheduling screen (an older modeless one keeps its own pointer).
+extern QPointer<TF_ProgramacaoOrdemProducao> F_ProgramacaoOrdemProducao;

@@ -3,7 +3,6 @@
 #include "Module.h"
 #include "ModuleObjects.h"
 #include "TDataModule_Library.h"
-#include "framework/data/ReadOnlyLook.h"
 
 namespace hosttest {
 namespace {
@@ -32,7 +31,6 @@ public:
                           "select u, e from unnest(array['PLANEJADOR','SUPERVISOR','CONSULTA']) u, "
                           "unnest(array[1,2]) e on conflict do nothing");
         ASSERT_TRUE(host::Module::startUp()) << host::Module::startUpError().toStdString();
-        fw::installReadOnlyLook();  // as the library's start-up does
     }
     void TearDown() override {
         host::Module::LibExit();

@@ -137,7 +137,9 @@ TEST(UiHelpers, SetControlsEditableLocksEditorsAndKeepsOthers) {
     host::SetControlsEditable(&form, false);
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_TRUE(edit->isEnabled());  // text can still be copied
-    EXPECT_FALSE(derived->isEnabled());
+    // Every text field alike, the numeric ones too: read-only, its text still selectable.
+    EXPECT_TRUE(derived->isReadOnly());
+    EXPECT_TRUE(derived->isEnabled());
     EXPECT_FALSE(check->isEnabled());
     EXPECT_FALSE(date->isEnabled());
     EXPECT_FALSE(combo->isEnabled());
@@ -148,6 +150,7 @@ TEST(UiHelpers, SetControlsEditableLocksEditorsAndKeepsOthers) {
 
     host::SetControlsEditable(&form, true);
     EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_FALSE(derived->isReadOnly());
     for (QWidget* w : {static_cast<QWidget*>(derived), static_cast<QWidget*>(check), static_cast<QWidget*>(date),
                        static_cast<QWidget*>(combo), static_cast<QWidget*>(grid), static_cast<QWidget*>(button)})
         EXPECT_TRUE(w->isEnabled());

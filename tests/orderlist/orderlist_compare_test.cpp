@@ -71,12 +71,21 @@ int compare(db::Connection& c, const Case& k, std::map<std::string, int>& states
     SCOPED_TRACE(k.label());
     const db::Result before = c.query(orderlisttest::orderListBefore(), k.params());
     const db::Result after = c.queryPrepared(scheduling::sql::orderList(), k.params());
-    EXPECT_EQ(after.columnCount(), before.columnCount());
-    if (after.columnCount() != before.columnCount()) return 0;
+    // The row's version (for saves that must not overwrite another planner's change) came
+    // after the old statement; every other column is the old one, by name.
+    EXPECT_EQ(after.columnCount(), before.columnCount() + 1);
+    EXPECT_GE(after.columnIndex(QStringLiteral("row_version")), 0);
+    QList<int> at;  // the new statement's column of each old column
     for (int col = 0; col < before.columnCount(); ++col) {
-        EXPECT_EQ(after.columnName(col), before.columnName(col));
-        EXPECT_EQ(PQftype(after.handle(), col), PQftype(before.handle(), col)) << before.columnName(col).toStdString();
-        EXPECT_EQ(PQfmod(after.handle(), col), PQfmod(before.handle(), col)) << before.columnName(col).toStdString();
+        at << after.columnIndex(before.columnName(col));
+        if (at.back() < 0) {
+            ADD_FAILURE() << "column " << before.columnName(col).toStdString() << " is gone";
+            return 0;
+        }
+        EXPECT_EQ(PQftype(after.handle(), at.back()), PQftype(before.handle(), col))
+            << before.columnName(col).toStdString();
+        EXPECT_EQ(PQfmod(after.handle(), at.back()), PQfmod(before.handle(), col))
+            << before.columnName(col).toStdString();
     }
     EXPECT_EQ(after.rowCount(), before.rowCount());
     if (after.rowCount() != before.rowCount()) return 0;
@@ -85,7 +94,8 @@ int compare(db::Connection& c, const Case& k, std::map<std::string, int>& states
         for (int col = 0; col < before.columnCount(); ++col) {
             const bool nullBefore = before.isNull(row, col);
             const QString textBefore = nullBefore ? QStringLiteral("<null>") : before.text(row, col);
-            const QString textAfter = after.isNull(row, col) ? QStringLiteral("<null>") : after.text(row, col);
+            const int a = at[col];
+            const QString textAfter = after.isNull(row, a) ? QStringLiteral("<null>") : after.text(row, a);
             if (textAfter != textBefore) {
                 ADD_FAILURE() << "row " << row << " (order "
                               << before.text(row, before.columnIndex(QStringLiteral("id_tabela_pcp"))).toStdString()

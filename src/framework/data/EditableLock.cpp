@@ -15,6 +15,8 @@ namespace {
 enum class Kind { Other, ReadOnly, Enable };
 
 Kind kindOf(QWidget* w) {
+    // A group of radio buttons bound as one value is switched as one control.
+    if (w->property("radioGroup").toBool()) return Kind::Enable;
     if (qobject_cast<QLineEdit*>(w)) {
         // The line edit inside a spin box or combo belongs to that control.
         QWidget* p = w->parentWidget();

@@ -20,7 +20,6 @@
 #include <QToolButton>
 
 #include "OrderEditorQueries.h"
-#include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
 #include "UiHelpers.h"
 #include "db/Connection.h"
@@ -45,8 +44,7 @@ QVariant valueOf(const db::DataSet& ds, const char* name) {
 
 }  // namespace
 
-TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(TF_ProgramacaoOrdemProducao* mainScreen,
-                                                                       QWidget* parent)
+TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEditorHost* mainScreen, QWidget* parent)
     : TF_DetailGrid5(parent),
       Q_Linha(nullptr, QStringLiteral("Q_Linha")),
       Q_Parametros(nullptr, QStringLiteral("Q_Parametros")),
@@ -474,3 +472,5 @@ bool TF_ProgramacaoOrdemProducaoDetalhe::eventFilter(QObject* watched, QEvent* e
     }
     return TF_DetailGrid5::eventFilter(watched, event);
 }
+
+const db::DataSet& TF_ProgramacaoOrdemProducaoDetalhe::linesOfScreen() const { return mainScreen_->linesOfScreen(); }

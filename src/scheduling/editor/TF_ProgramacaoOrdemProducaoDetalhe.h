@@ -13,9 +13,11 @@
 #include <functional>
 #include <memory>
 
+#include "OrderEditorHost.h"
 #include "OrderEditorRules.h"
 #include "db/DataSet.h"
 #include "framework/forms/TF_DetailGrid5.h"
+#include "itemdialog/ItemDialogHost.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -28,7 +30,6 @@ class QRadioButton;
 class QTabWidget;
 class QTableView;
 class QToolButton;
-class TF_ProgramacaoOrdemProducao;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
 namespace items {
 class OrderItems;
@@ -39,15 +40,18 @@ class DataSource;
 class RadioGroupBinder;
 }  // namespace fw
 
-class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5 {
+class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5, public ItemDialogHost {
     Q_OBJECT
 public:
     // The editor talks to the screen that created it, never to whichever screen
     // was opened last.
-    explicit TF_ProgramacaoOrdemProducaoDetalhe(TF_ProgramacaoOrdemProducao* mainScreen, QWidget* parent = nullptr);
+    explicit TF_ProgramacaoOrdemProducaoDetalhe(OrderEditorHost* mainScreen, QWidget* parent = nullptr);
     ~TF_ProgramacaoOrdemProducaoDetalhe() override;
 
-    TF_ProgramacaoOrdemProducao* mainScreen() const { return mainScreen_; }
+    // What the item dialog reads of its editor.
+    const db::DataSet& productionLine() const override { return Q_Linha; }
+    const db::DataSet& linesOfScreen() const override;
+    bool labelsForEuropeanUnion() const override { return habilitadoUE; }
 
     // --- handlers of the record-editor base ---------------------------------------------
     void FormShow() override;
@@ -69,7 +73,7 @@ public:
     QList<editor::Tab> visibleTabs() const;
     QWidget* tabPage(editor::Tab tab) const { return pages_.value(tab); }
     // The items of the order being edited (the items tab's dataset and rules).
-    items::OrderItems* itemsOfOrder() const { return items_.get(); }
+    items::OrderItems* itemsOfOrder() const override { return items_.get(); }
 
     // --- header exits and lookups (run by focus changes, F3 and the buttons) ------------------
     void DBEdit6Exit();                 // line
@@ -210,7 +214,7 @@ private:
     // Focus back to `w` and the silent abort of a refused exit.
     [[noreturn]] void refuse(QWidget* w);
 
-    TF_ProgramacaoOrdemProducao* mainScreen_;
+    OrderEditorHost* mainScreen_;
     fw::DataSource* DS_Status_ = nullptr;
     QPointer<fw::RadioGroupBinder> operacaoBinder_;
     QMap<editor::Tab, QWidget*> pages_;

@@ -5,7 +5,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "TF_ProgramacaoOrdemProducao.h"
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "db/Abort.h"
 #include "db/Connection.h"
@@ -20,13 +19,13 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpItemsTab() {
     if (!page || !mainScreen_) return;
     // The tab's placeholder grid gives way to the real one.
     for (QTableView* placeholder : page->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) delete placeholder;
-    items_ = std::make_unique<items::OrderItems>(mainScreen_->MainTable.connection(), mainScreen_->MainTable);
+    items_ = std::make_unique<items::OrderItems>(mainScreen_->orderList().connection(), mainScreen_->orderList());
     // Adding an item first writes the order it belongs to, in the editor's own save.
     items_->saveOrder = [this] { Grava(); };
     itemsTab_ = std::make_unique<items::ItemsTab>(*items_, page);
     page->layout()->addWidget(itemsTab_.get());
     // One item dialog serves every item of every order the editor shows.
-    itemDialog_ = std::make_unique<TF_ProgramacaoOrdemProducaoDetalheItem>(this);
+    itemDialog_ = std::make_unique<TF_ProgramacaoOrdemProducaoDetalheItem>(this, this);
     F_ProgramacaoOrdemProducaoDetalheItem = itemDialog_.get();
     items_->focusControl = [this](const QString& name) {
         if (auto* w = F_ProgramacaoOrdemProducaoDetalheItem->findChild<QWidget*>(name))
@@ -45,7 +44,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpItemsTab() {
             });
     connect(this, &TF_ProgramacaoOrdemProducaoDetalhe::orderShown, this, [this] {
         fw::guarded([this] {
-            items_->estoqueOnLine = mainScreen_->v_estoque_on_line;
+            items_->estoqueOnLine = mainScreen_->onlineStock();
             itemsTab_->refresh();
         });
     });

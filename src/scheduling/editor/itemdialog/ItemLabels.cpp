@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "ItemDialogHost.h"
 #include "ItemLabelsSql.h"
 #include "ItemStorage.h"
 #include "TF_ProgramacaoOrdemProducaoDetalheItem.h"
@@ -23,7 +24,6 @@
 #include "db/Connection.h"
 #include "db/Values.h"
 #include "editor/FormWidgets.h"
-#include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "framework/core/Messages.h"
 #include "framework/data/FieldBinder.h"
 
@@ -533,7 +533,7 @@ void ItemLabels::cbIMPRIME_RASTREABILIDADEClick() {
 void ItemLabels::showTraceabilityLock() {
     bool rawMaterialSif = false;
     const QString tipo = dlg_.orderValue(QStringLiteral("tipo_processo")).toString();
-    if (dlg_.editor()->habilitadoUE && (tipo == QLatin1String("T") || tipo == QLatin1String("D")))
+    if (dlg_.editor()->labelsForEuropeanUnion() && (tipo == QLatin1String("T") || tipo == QLatin1String("D")))
         rawMaterialSif = !db::isNullValue(connection()->scalar(
             labelsql::sifMateriaPrima(), {{QStringLiteral("ID_TABELA_PCP"), item("ID_TABELA_PCP")}}));
     // The raw material's inspection number is printed as it is.

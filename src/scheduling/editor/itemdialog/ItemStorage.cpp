@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "ItemDialogHost.h"
 #include "ItemStorageSql.h"
 #include "TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "U_TAVIX.h"
 #include "db/Connection.h"
 #include "db/Values.h"
 #include "editor/FormWidgets.h"
-#include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "framework/core/Messages.h"
 
 namespace itemdialog {
@@ -244,11 +244,12 @@ void ItemStorage::enableTareCheck() {
     if (!chkModificarTara) return;
     bool enabled = true;
     if (dlg_.readOnlyMode()) {
-        const db::Field* editable = dlg_.editor() && dlg_.editor()->Q_Linha.isActive()
-                                        ? dlg_.editor()->Q_Linha.findField(QStringLiteral("EDITAR_MODIFICAR_TARA"))
-                                        : nullptr;
+        const db::Field* editable =
+            dlg_.editor() && dlg_.editor()->productionLine().isActive()
+                ? dlg_.editor()->productionLine().findField(QStringLiteral("EDITAR_MODIFICAR_TARA"))
+                : nullptr;
         enabled = dlg_.itemText(QStringLiteral("SITUACAO")) != QLatin1String("C") && editable &&
-                  !dlg_.editor()->Q_Linha.isEmpty() && isOne(editable->value());
+                  !dlg_.editor()->productionLine().isEmpty() && isOne(editable->value());
     }
     chkModificarTara->setEnabled(enabled);
     // The tare fields follow the box from here on: on a locked item they open exactly

@@ -13,18 +13,17 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "ItemDialogHost.h"
 #include "ItemDialogSql.h"
 #include "ItemLabels.h"
 #include "ItemStorage.h"
 #include "ModuleObjects.h"
-#include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
 #include "UiHelpers.h"
 #include "db/Abort.h"
 #include "db/Connection.h"
 #include "db/Values.h"
 #include "editor/FormWidgets.h"
-#include "editor/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "editor/items/OrderItems.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
@@ -47,9 +46,9 @@ void enable(QWidget* w, bool on, FieldColour colour) {
 
 }  // namespace
 
-TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(
-    TF_ProgramacaoOrdemProducaoDetalhe* editor)
-    : TF_DetailGrid5(editor),
+TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(ItemDialogHost* editor,
+                                                                               QWidget* parent)
+    : TF_DetailGrid5(parent),
       Q_Produto(nullptr, QStringLiteral("Q_Produto")),
       Q_Parametros(nullptr, QStringLiteral("Q_Parametros")),
       Q_Linha(nullptr, QStringLiteral("Q_Linha")),
@@ -121,7 +120,7 @@ QVariant TF_ProgramacaoOrdemProducaoDetalheItem::orderValue(const QString& name)
 }
 
 QVariant TF_ProgramacaoOrdemProducaoDetalheItem::lineRowValue(const QString& name) const {
-    const db::DataSet& lines = editor_->mainScreen()->Q_Empresa;
+    const db::DataSet& lines = editor_->linesOfScreen();
     if (!lines.isActive()) return {};
     const int row = lines.find(QStringLiteral("id_linha_producao"), {orderValue(QStringLiteral("ID_LINHA_PRODUCAO"))});
     const int field = lines.fieldIndex(name);
@@ -377,9 +376,9 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow() {
     // 17.
     AdrockDBDateTimeEdit1->setEnabled(toNumber(orderValue(QStringLiteral("DATA_PRODUCAO_IGUAL_PROGRAM"))) == 0);
     // 18.
-    pnlProcesso->setVisible(editor_->Q_Linha.isActive() && !editor_->Q_Linha.isEmpty() &&
-                            toNumber(editor_->Q_Linha.fieldByName(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).value()) ==
-                                1);
+    pnlProcesso->setVisible(
+        editor_->productionLine().isActive() && !editor_->productionLine().isEmpty() &&
+        toNumber(editor_->productionLine().fieldByName(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).value()) == 1);
     // 19.
     storage->showDestination();
     storage->showAutoAddressLock();

@@ -33,7 +33,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
-class TF_ProgramacaoOrdemProducaoDetalhe;
+class ItemDialogHost;
 namespace items {
 class OrderItems;
 }
@@ -46,7 +46,8 @@ class TF_ProgramacaoOrdemProducaoDetalheItem : public TF_DetailGrid5 {
     Q_OBJECT
 public:
     // `editor` owns the dialog and its item dataset.
-    explicit TF_ProgramacaoOrdemProducaoDetalheItem(TF_ProgramacaoOrdemProducaoDetalhe* editor);
+    // `parent` is the editor window that opens the dialog.
+    TF_ProgramacaoOrdemProducaoDetalheItem(ItemDialogHost* editor, QWidget* parent);
     ~TF_ProgramacaoOrdemProducaoDetalheItem() override;
 
     // --- entries of the editor's buttons ("Inclui Item", "Altera Item") -------------------------
@@ -78,7 +79,7 @@ public:
                                        const QVariant& sequencialProduto);
 
     // --- what the label and storage parts use ---------------------------------------------------
-    TF_ProgramacaoOrdemProducaoDetalhe* editor() const { return editor_; }
+    ItemDialogHost* editor() const { return editor_; }
     items::OrderItems& orderItems() const;
     // The item being edited (the editor's item dataset).
     db::DataSet& item() const;
@@ -219,7 +220,7 @@ private:
     // Enables what both entries enable and runs the base entry modally.
     void showModal(void (TF_DetailGrid5::*entry)(db::DataSet*));
 
-    TF_ProgramacaoOrdemProducaoDetalhe* editor_;
+    ItemDialogHost* editor_;
     QMap<QObject*, QPair<QPointer<QToolButton>, bool>> f3_;
     bool showing_ = false;
     // Set while a product picked in the lookup is being checked.

@@ -16,19 +16,13 @@
 #include "U_TAVIX.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
+#include "framework/data/ReadOnlyLook.h"
 #include "framework/errors/TF_Erro.h"
 #include "framework/forms/TF_EntryGrid5.h"
 #include "framework/preview/TF_Listagem5.h"
 #include "framework/report/ReportEnvironment.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
-QDialog* F_PesquisaGlobal = nullptr;
-QDialog* F_PesquisaGlobal2 = nullptr;
-QDialog* F_PesquisaGlobal5 = nullptr;
-QDialog* F_PesquisaGlobal5Report = nullptr;
-QDialog* F_Erro = nullptr;
-TDataModule_Library* DataModule_Library = nullptr;
-QPointer<TF_ProgramacaoOrdemProducao> F_ProgramacaoOrdemProducao;
 
 namespace host {
 namespace {
@@ -117,6 +111,8 @@ bool Module::startUp() {
         fw::setReportEnvironment(std::move(env));
         r.dataModule = std::make_unique<TDataModule_Library>();
         DataModule_Library = r.dataModule.get();
+        // Every screen draws its read-only fields alike, whatever made them read-only.
+        fw::installReadOnlyLook();
         // Dates the module turns into text read "dd/mm/yyyy", whatever the workstation's locale.
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         r.started = true;
