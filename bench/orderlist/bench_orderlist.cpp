@@ -212,12 +212,10 @@ RawStatement rawStatement(Stage& st) {
     return r;
 }
 
-long runRaw(PGconn* c, const RawStatement& s) {
-    std::vector<const char*> p;
-    for (size_t i = 0; i < s.values.size(); ++i) p.push_back(s.null[i] ? nullptr : s.values[i].c_str());
-    PGresult* r = PQexecParams(c, s.text.c_str(), static_cast<int>(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
+// Reads every value of a statement's result, as a screen does, and frees it; -1 on failure.
+long readAll(PGconn* c, PGresult* r, const char* what) {
     if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "raw query: %s\n", PQerrorMessage(c));
+        std::fprintf(stderr, "%s: %s\n", what, PQerrorMessage(c));
         PQclear(r);
         return -1;
     }
@@ -228,6 +226,14 @@ long runRaw(PGconn* c, const RawStatement& s) {
             if (!PQgetisnull(r, i, j)) sum += PQgetlength(r, i, j) + (PQgetvalue(r, i, j)[0] & 1);
     PQclear(r);
     return sum;
+}
+
+long runRaw(PGconn* c, const RawStatement& s) {
+    std::vector<const char*> p;
+    for (size_t i = 0; i < s.values.size(); ++i) p.push_back(s.null[i] ? nullptr : s.values[i].c_str());
+    return readAll(c,
+                   PQexecParams(c, s.text.c_str(), static_cast<int>(p.size()), nullptr, p.data(), nullptr, nullptr, 0),
+                   "raw query");
 }
 
 int rowsOf(PGconn* c, const RawStatement& s) {
@@ -268,19 +274,8 @@ void BM_Raw(benchmark::State& state) {
 long runPreparedRaw(PGconn* c, const char* name, const RawStatement& s) {
     std::vector<const char*> p;
     for (size_t i = 0; i < s.values.size(); ++i) p.push_back(s.null[i] ? nullptr : s.values[i].c_str());
-    PGresult* r = PQexecPrepared(c, name, static_cast<int>(p.size()), p.data(), nullptr, nullptr, 0);
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "prepared query %s: %s\n", name, PQerrorMessage(c));
-        PQclear(r);
-        return -1;
-    }
-    long sum = 0;
-    const int rows = PQntuples(r), cols = PQnfields(r);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            if (!PQgetisnull(r, i, j)) sum += PQgetlength(r, i, j) + (PQgetvalue(r, i, j)[0] & 1);
-    PQclear(r);
-    return sum;
+    return readAll(c, PQexecPrepared(c, name, static_cast<int>(p.size()), p.data(), nullptr, nullptr, 0),
+                   "prepared query");
 }
 
 void prepareOnce(PGconn* c, const char* name, const std::string& text) {

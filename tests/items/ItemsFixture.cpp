@@ -26,6 +26,13 @@ int ItemsTest::count(const std::string& where) {
 
 void ItemsTest::SetUpTestSuite() { (void)admin(); }
 
+std::unique_ptr<db::Connection> ItemsTest::plannerSession() {
+    auto& tdb = testsupport::TestDatabase::instance();
+    auto c = db::Connection::open(tdb.params("PLANEJADOR", testsupport::passwordOf("PLANEJADOR")));
+    c->exec(QStringLiteral("set role \"TAVIX_USER\""));
+    return c;
+}
+
 void ItemsTest::SetUp() {
     // What a case changed of the plant is put back first.
     exec("update tavix_pcp.linha_producao set lote_abate_etiqueta = 1 where id_linha_producao = 1");
@@ -50,9 +57,7 @@ void ItemsTest::SetUp() {
         "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, operacao, descricao, "
         "data_programacao, id_linha_producao, turno1, turno2) values (880001, 1, 'A', 'P', 'itens', "
         "date_trunc('day', localtimestamp), 1, 1, 0)");
-    auto& tdb = testsupport::TestDatabase::instance();
-    conn = db::Connection::open(tdb.params("PLANEJADOR", testsupport::passwordOf("PLANEJADOR")));
-    conn->exec(QStringLiteral("set role \"TAVIX_USER\""));
+    conn = plannerSession();
     order = std::make_unique<db::DataSet>(conn.get(), QStringLiteral("MainTable"));
     order->sql() = QStringLiteral(
         "select 'P' as tipo, cast(0 as numeric) as peso_total, t.* from tavix_pcp.tabela_pcp t where id_tabela_pcp = "

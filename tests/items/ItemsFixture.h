@@ -26,6 +26,8 @@ public:
     static std::string sql(const std::string& statement);
     static void exec(const std::string& statement);
     static int count(const std::string& where);  // items of the fixture order matching `where`
+    // A planner's own session on the suite's database, in the application's role.
+    static std::unique_ptr<db::Connection> plannerSession();
 
 protected:
     static void SetUpTestSuite();

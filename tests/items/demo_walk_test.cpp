@@ -29,9 +29,7 @@ std::map<long long, QString> refusedOnPurpose(db::Connection& c) {
 }
 
 TEST(DemoPlantItems, EveryChangeableItemIsStoredAgainWithoutARefusal) {
-    auto& tdb = testsupport::TestDatabase::instance();
-    auto conn = db::Connection::open(tdb.params("PLANEJADOR", testsupport::passwordOf("PLANEJADOR")));
-    conn->exec(QStringLiteral("set role \"TAVIX_USER\""));
+    auto conn = ItemsTest::plannerSession();
     db::DataSet orders(conn.get(), QStringLiteral("MainTable"));
     // The orders whose items the dialog lets a planner change: not closed, not released.
     orders.sql() = QStringLiteral(

@@ -11,9 +11,7 @@ const QString kStale = QStringLiteral("Registro alterado por outro usuário. Atu
 // The second planner: a session, the order row and its items of their own.
 struct Planner {
     Planner() {
-        auto& tdb = testsupport::TestDatabase::instance();
-        conn = db::Connection::open(tdb.params("PLANEJADOR", testsupport::passwordOf("PLANEJADOR")));
-        conn->exec(QStringLiteral("set role \"TAVIX_USER\""));
+        conn = ItemsTest::plannerSession();
         order = std::make_unique<db::DataSet>(conn.get(), QStringLiteral("MainTable"));
         order->sql() = QStringLiteral(
             "select 'P' as tipo, cast(0 as numeric) as peso_total, t.* from tavix_pcp.tabela_pcp t "
