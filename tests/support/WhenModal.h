@@ -6,12 +6,24 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 namespace testsupport {
+
+// Notes whether a window was hidden since the watch began.
+class HideWatch : public QObject {
+public:
+    explicit HideWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) seen = true;
+        return false;
+    }
+    bool seen = false;
+};
 
 // Runs `act` on the active modal window as soon as the event loop of its exec() runs and
 // the window is active (shortcuts need it). A window that `act` leaves open is closed
@@ -26,9 +38,14 @@ inline void whenModal(std::function<void(QWidget*)> act) {
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w);
         QPointer<QWidget> guard(w);
+        // The window may be shown again later for another case (lookups are reused): only
+        // this showing counts, so the check looks for a hide since it began.
+        auto* hidden = new HideWatch(w);
         act(w);
-        QTimer::singleShot(5000, w, [guard] {
-            if (guard && guard->isVisible()) {
+        QTimer::singleShot(5000, w, [guard, watch = QPointer<HideWatch>(hidden)] {
+            const bool left = watch && !watch->seen;
+            if (watch) watch->deleteLater();
+            if (guard && guard->isVisible() && left) {
                 ADD_FAILURE() << "the modal window was left open";
                 // Past the window's own closing question: the test has already failed.
                 if (auto* d = qobject_cast<QDialog*>(guard.data())) d->QDialog::done(QDialog::Rejected);
