@@ -2274,4 +2274,34 @@ Sales order already shipped.</translation>
         <translation>Colour</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Login</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation>Type the user&apos;s name and password</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>User name and password do not match!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
+    <message>
+        <source>Permissão Usuário</source>
+        <translation>User Permission</translation>
+    </message>
+</context>
 </TS>

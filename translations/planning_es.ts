@@ -2274,4 +2274,34 @@ Orden de Venta Despachada.</translation>
         <translation>Color</translation>
     </message>
 </context>
+<context>
+    <name>TCF_Login</name>
+    <message>
+        <source>Login</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation>Escriba el nombre y la contraseña del usuario</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡La contraseña y el usuario no coinciden!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
+    <message>
+        <source>Permissão Usuário</source>
+        <translation>Permiso de usuario</translation>
+    </message>
+</context>
 </TS>
