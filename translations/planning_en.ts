@@ -2304,4 +2304,39 @@ Sales order already shipped.</translation>
         <translation>User Permission</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
+    <message>
+        <source>Ordem Produção Data Encerramento</source>
+        <translation>Production Order Ending Date</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Ending Date</translation>
+    </message>
+    <message>
+        <source>* Data última movimentação de produção desta O.P.</source>
+        <translation>* Date of this order&apos;s last production movement</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
+        <translation>An ending date must be given for the production order!</translation>
+    </message>
+</context>
 </TS>

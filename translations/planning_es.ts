@@ -2304,4 +2304,39 @@ Orden de Venta Despachada.</translation>
         <translation>Permiso de usuario</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
+    <message>
+        <source>Ordem Produção Data Encerramento</source>
+        <translation>Fecha de Cierre de la Orden de Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha de Cierre</translation>
+    </message>
+    <message>
+        <source>* Data última movimentação de produção desta O.P.</source>
+        <translation>* Fecha del último movimiento de producción de esta O.P.</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
+        <translation>¡Es necesario informar una fecha de cierre para la orden de producción!</translation>
+    </message>
+</context>
 </TS>
