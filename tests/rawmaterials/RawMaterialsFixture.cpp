@@ -41,6 +41,7 @@ void RawMaterialsTest::SetUp() {
         "update tavix_pcp.linha_producao set obriga_ordem_recebimento_op = 0, dias_limite_data_abate = 7 "
         "where id_linha_producao = 1");
     exec("update tavix.config_tavix set versao_controle_estoque = 2, utiliza_rendimento = 1");
+    exec("update tavix_ven.produto set id_ficha_tecnica = 5002 where sequencial_produto = 2");
     exec(
         "update tavix_pec.parametros set hora_inicio_abate = '05:30', quantidade_cabeca_abate_hora = 110 "
         "where codigo_empresa = 1");

@@ -111,6 +111,37 @@ TEST_F(RawMaterialSave, TracedBalanceRefusesWhatIsNotLeft) {
     EXPECT_EQ(shownBalance, (std::vector<double>{10, 0}));
 }
 
+TEST_F(RawMaterialSave, RawMaterialsFromTheSheetsOfTheItems) {
+    exec(
+        "insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
+        "id_processo, quantidade_produzir) values (88020111, 880201, 1, 101, 100)");
+    exec("update tavix_ven.produto set id_ficha_tecnica = null where sequencial_produto = 2");
+    exec(
+        "insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
+        "id_processo, quantidade_produzir) values (88020112, 880201, 2, 101, 5)");
+    {
+        fw::ScopedScriptedMessages script;
+        EXPECT_FALSE(raw->updateFromSheets());
+        ASSERT_EQ(script->shown.size(), 2u);
+        EXPECT_EQ(script->shown[1].text, QStringLiteral("Não foi Possível gerar as Matérias-Primas pois o(s) "
+                                                        "Produto(s) \n10012\n não possuem Ficha Técnica."));
+    }
+    exec("update tavix_ven.produto set id_ficha_tecnica = 5002 where sequencial_produto = 2");
+    exec("delete from tavix_pcp.item_tabela_pcp where id_item_tabela_pcp = 88020112");
+    {
+        fw::ScopedScriptedMessages script;
+        script->answers = {fw::Answer::No};
+        EXPECT_FALSE(raw->updateFromSheets());
+        EXPECT_EQ(count("true"), 0);
+    }
+    fw::ScopedScriptedMessages script;
+    EXPECT_TRUE(raw->updateFromSheets());
+    EXPECT_EQ(sql("select p.codigo_produto || ':' || o.quantidade::numeric(10, 2) from tavix_pcp.ordem_producao o "
+                  "join tavix_ven.produto p using (sequencial_produto) where o.id_tabela_pcp = 880201"),
+              "10721:102.00");
+    EXPECT_EQ(raw->Q_MateriaPrima.recordCount(), 1) << "the list is read again";
+}
+
 class RawMaterialDelete : public RawMaterialsTest {};
 
 TEST_F(RawMaterialDelete, CountsTheLinksOfTheRowBeingDeleted) {

@@ -44,8 +44,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpRawMaterialTabs() {
     }
     connect(rawTab_.get(), &rawmaterials::RawMaterialsTab::updateFromSheetsRequested, this,
             [this] { fw::guarded([this] { B_AtualizaMateriaPrimaClick(); }); });
-    connect(PageControl1, &QTabWidget::currentChanged, this,
-            [this](int index) { fw::guarded([this, index] { refreshRawMaterialPage(index); }); });
+    // While the editor lays its pages out for the order, the order is not shown yet.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!applyingLayout_ && index >= 0) fw::guarded([this, index] { refreshRawMaterialPage(index); });
+    });
     connect(this, &TF_ProgramacaoOrdemProducaoDetalhe::orderShown, this,
             [this] { fw::guarded([this] { refreshRawMaterialPage(PageControl1->currentIndex()); }); });
     connect(this, &TF_ProgramacaoOrdemProducaoDetalhe::orderClosed, this, [this] {
