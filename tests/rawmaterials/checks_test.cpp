@@ -104,6 +104,18 @@ const CheckCase kCases[] = {
                     "itens possuem data de abate \"") +
          dayText(-1) + QStringLiteral("\"!"),
      fw::Icon::Error},
+    {"no_slaughter_date_for_a_dated_destination",
+     [] {
+         RawMaterialsTest::exec(
+             "update tavix_pec.destino_abate set data_abate = current_date "
+             "where id_destino_abate = 4");
+         RawMaterialsTest::exec(
+             "insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, "
+             "sequencial_produto, id_processo, quantidade_produzir, id_ordem_venda) values "
+             "(88020111, 880201, 1, 101, 10, 1)");
+     },
+     [](db::DataSet&) {}, QStringLiteral("Operação não realizada! Data Abate não foi informada. Por favor Verifique!"),
+     fw::Icon::Information},
     {"no_origin", nullptr, [](db::DataSet& d) { setf(d, "ID_PROCEDENCIA", QVariant()); },
      QStringLiteral("Operação não realizada! Procedência não foi informada."), fw::Icon::Information},
     {"invoice_origin_without_reception", nullptr, [](db::DataSet& d) { setf(d, "ID_PROCEDENCIA", 3); },
