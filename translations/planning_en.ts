@@ -1684,6 +1684,186 @@ Reading</translation>
         <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
         <translation>On this production line the raw material must be entered first</translation>
     </message>
+    <message>
+        <source>Atenção! Para reclassificação de Produtos só é permitido um produto de origem para cada Ordem de Produção!</source>
+        <translation>Attention! Product reclassification allows only one source product per Production Order!</translation>
+    </message>
+    <message>
+        <source>Necessário excluir os Itens</source>
+        <translation>The Items must be deleted</translation>
+    </message>
+    <message>
+        <source>Excluir!</source>
+        <translation>Delete!</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Lotes Vinculados a Matéria-Prima</source>
+        <translation>The Slaughter Lots linked to the Raw Material must be deleted</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Terminais Vinculados a Matéria-Prima</source>
+        <translation>The Terminals linked to the Raw Material must be deleted</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you want to delete the record?</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar as Matérias-Primas?</source>
+        <translation>Do you want to update the Raw Materials?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar as Matérias-Primas pois o(s) Produto(s) </source>
+        <translation>The Raw Materials could not be generated because the Product(s) </translation>
+    </message>
+    <message>
+        <source> não possuem Ficha Técnica.</source>
+        <translation> have no Technical Sheet.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pesagem Matéria-Prima não pode ser excluída, existe pesagem da Desossa!</source>
+        <translation>Attention! The Raw Material cannot be deleted, it has Deboning weighings!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data de Abate da Pesagem Matéria-Prima não pode ser alterada, existe pesagem da Desossa!</source>
+        <translation>Attention! The Slaughter Date of the Raw Material cannot be changed, it has Deboning weighings!</translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar a Data de Abate, existem lotes de abate informados!</source>
+        <translation>The Slaughter Date cannot be changed, slaughter lots are linked!</translation>
+    </message>
+    <message>
+        <source>Existem itens à produzir com &quot;data de abate&quot; diferentes.</source>
+        <translation>There are items to produce with different &quot;slaughter dates&quot;.</translation>
+    </message>
+    <message>
+        <source>Acerte os itens para deixar com uma data de abate única!</source>
+        <translation>Correct the items so that they have a single slaughter date!</translation>
+    </message>
+    <message>
+        <source>A &quot;data de abate&quot; informada é diferente da cadastrada nos itens à serem produzidos.</source>
+        <translation>The &quot;slaughter date&quot; given differs from the one of the items to produce.</translation>
+    </message>
+    <message>
+        <source>Todos os itens possuem data de abate &quot;</source>
+        <translation>All items have slaughter date &quot;</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada. Por favor Verifique!</source>
+        <translation>Operation not performed! The Slaughter Date was not given. Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Procedência não foi informada.</source>
+        <translation>Operation not performed! The Origin was not given.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Ordem de Recebimento deve ser informada.</source>
+        <translation>Operation not performed! The Receiving Order must be given.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data do Abate deve ser informada.</source>
+        <translation>Operation not performed! The Slaughter Date must be given.</translation>
+    </message>
+    <message>
+        <source>Linha de Produção Abate não cadastrada!</source>
+        <translation>Slaughter Production Line not registered!</translation>
+    </message>
+    <message>
+        <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>Reception not registered or not of the Production Order&apos;s Company!</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não encontrado no Sistema para essa Recepção e Produto informado! Verifique.</source>
+        <translation>Tracking ID not found in the System for this Reception and Product! Check.</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a data do Abate!</source>
+        <translation>Attention, give the Slaughter date!</translation>
+    </message>
+    <message>
+        <source>Lote Abate não encontrado para a Data de Abate e a Linha de Produção Abate informadas!</source>
+        <translation>Slaughter Lot not found for the Slaughter Date and Slaughter Production Line given!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>The Product must be given!</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado!</source>
+        <translation>Product not registered!</translation>
+    </message>
+    <message>
+        <source>Produto Informado já Cadastrado para Esta O.P.</source>
+        <translation>The Product given is already registered for this P.O.</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família </source>
+        <translation>This Lot does not belong to the Family </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Lote!</source>
+        <translation>The Lot must be given!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar somente um dos campos &quot;Ignorar Pesagem Conferência&quot; ou &quot;Ignorar Leitura Etiqueta&quot;!</source>
+        <translation>Operation not allowed! Only one of the fields &quot;Ignore Check Weighing&quot; or &quot;Ignore Label Reading&quot; may be set!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo &quot;</source>
+        <translation>OPERATION NOT ALLOWED! Item(s) to produce were already added for the Process Group &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>&quot;, only processes of this group may be added. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo &quot;</source>
+        <translation>OPERATION NOT ALLOWED! Raw material(s) were already added for the Process Group &quot;</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a </source>
+        <translation>OPERATION NOT ALLOWED! The Slaughter Date must be on or after </translation>
+    </message>
+    <message>
+        <source>Necessário informar o campo Ordem Recebimento!</source>
+        <translation>The Receiving Order field must be given!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P já possui uma Matéria-Prima com a Ordem de Recebimento ( </source>
+        <translation>Operation not allowed! This P.O already has a Raw Material with the Receiving Order ( </translation>
+    </message>
+    <message>
+        <source> ), divergente da que esta inserindo!</source>
+        <translation> ), different from the one being added!</translation>
+    </message>
+    <message>
+        <source>Atenção é Obrigatório informar o ID Rastreamento para Ordens de Recebimento com Rastreabilidade Produto Acabado! Verifique.</source>
+        <translation>Attention, the Tracking ID is required for Receiving Orders with Finished Product Traceability! Check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma quantidade maior que zero para a Matéria-Prima com ID Rastreamento.</source>
+        <translation>Attention! Give a quantity greater than zero for a Raw Material with a Tracking ID.</translation>
+    </message>
+    <message>
+        <source>Atenção! O ID Rastreamento não possui saldo a produzir</source>
+        <translation>Attention! The Tracking ID has no balance left to produce</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não pode ser diferente do Inserido Inicialmente ( </source>
+        <translation>The Tracking ID cannot differ from the one first given ( </translation>
+    </message>
+    <message>
+        <source> ) ! Verifique.</source>
+        <translation> ) ! Check.</translation>
+    </message>
+    <message>
+        <source>Produto informado no Rastreamento divergênte do produto da Matéria-Prima! Verifique.</source>
+        <translation>The Tracking product differs from the Raw Material&apos;s product! Check.</translation>
+    </message>
+    <message>
+        <source>Disponível em breve: a janela de Matéria-Prima ainda não está pronta.</source>
+        <translation>Coming soon: the Raw Material window is not ready yet.</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
@@ -2337,6 +2517,144 @@ Sales order already shipped.</translation>
     <message>
         <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
         <translation>An ending date must be given for the production order!</translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::RawMaterialsTab</name>
+    <message>
+        <source>Inclui Sobra</source>
+        <translation>Add Leftover</translation>
+    </message>
+    <message>
+        <source>Altera Sobra</source>
+        <translation>Change Leftover</translation>
+    </message>
+    <message>
+        <source>Exclui Sobra</source>
+        <translation>Delete Leftover</translation>
+    </message>
+    <message>
+        <source>Inclui Matéria-Prima</source>
+        <translation>Add Raw Material</translation>
+    </message>
+    <message>
+        <source>Altera Matéria-Prima</source>
+        <translation>Change Raw Material</translation>
+    </message>
+    <message>
+        <source>Exclui Matéria-Prima</source>
+        <translation>Delete Raw Material</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Matéria-Prima</source>
+        <translation>&amp;Update Raw Material</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignore Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignore Reading</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Lot Description</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Reception Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Cattle Owner</translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::SlaughterScaleTab</name>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Cattle Owner</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Expected Start</translation>
     </message>
 </context>
 </TS>

@@ -1684,6 +1684,186 @@ Lectura</translation>
         <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
         <translation>En esta línea de Producción es Necesario informar primero la Materia Prima</translation>
     </message>
+    <message>
+        <source>Atenção! Para reclassificação de Produtos só é permitido um produto de origem para cada Ordem de Produção!</source>
+        <translation>¡Atención! Para reclasificación de Productos solo se permite un producto de origen por cada Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Necessário excluir os Itens</source>
+        <translation>Es necesario eliminar los Ítems</translation>
+    </message>
+    <message>
+        <source>Excluir!</source>
+        <translation>¡Eliminar!</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Lotes Vinculados a Matéria-Prima</source>
+        <translation>Es necesario eliminar los Lotes vinculados a la Materia Prima</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Terminais Vinculados a Matéria-Prima</source>
+        <translation>Es necesario eliminar los Terminales vinculados a la Materia Prima</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar as Matérias-Primas?</source>
+        <translation>¿Desea actualizar las Materias Primas?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar as Matérias-Primas pois o(s) Produto(s) </source>
+        <translation>No fue posible generar las Materias Primas porque el(los) Producto(s) </translation>
+    </message>
+    <message>
+        <source> não possuem Ficha Técnica.</source>
+        <translation> no tienen Ficha Técnica.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pesagem Matéria-Prima não pode ser excluída, existe pesagem da Desossa!</source>
+        <translation>¡Atención! La Materia Prima no puede eliminarse, ¡existe pesaje del Deshuese!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data de Abate da Pesagem Matéria-Prima não pode ser alterada, existe pesagem da Desossa!</source>
+        <translation>¡Atención! La Fecha de Faena de la Materia Prima no puede modificarse, ¡existe pesaje del Deshuese!</translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar a Data de Abate, existem lotes de abate informados!</source>
+        <translation>No se permite modificar la Fecha de Faena, ¡existen lotes de faena informados!</translation>
+    </message>
+    <message>
+        <source>Existem itens à produzir com &quot;data de abate&quot; diferentes.</source>
+        <translation>Existen ítems a producir con &quot;fecha de faena&quot; diferentes.</translation>
+    </message>
+    <message>
+        <source>Acerte os itens para deixar com uma data de abate única!</source>
+        <translation>¡Corrija los ítems para que tengan una única fecha de faena!</translation>
+    </message>
+    <message>
+        <source>A &quot;data de abate&quot; informada é diferente da cadastrada nos itens à serem produzidos.</source>
+        <translation>La &quot;fecha de faena&quot; informada es diferente de la registrada en los ítems a producir.</translation>
+    </message>
+    <message>
+        <source>Todos os itens possuem data de abate &quot;</source>
+        <translation>Todos los ítems tienen fecha de faena &quot;</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada. Por favor Verifique!</source>
+        <translation>¡Operación no realizada! No se informó la Fecha de Faena. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Procedência não foi informada.</source>
+        <translation>¡Operación no realizada! No se informó la Procedencia.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Ordem de Recebimento deve ser informada.</source>
+        <translation>¡Operación no realizada! Debe informarse la Orden de Recepción.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data do Abate deve ser informada.</source>
+        <translation>¡Operación no realizada! Debe informarse la Fecha de Faena.</translation>
+    </message>
+    <message>
+        <source>Linha de Produção Abate não cadastrada!</source>
+        <translation>¡Línea de Producción de Faena no registrada!</translation>
+    </message>
+    <message>
+        <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>¡Recepción no registrada o no pertenece a la Empresa de la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não encontrado no Sistema para essa Recepção e Produto informado! Verifique.</source>
+        <translation>¡ID de Rastreo no encontrado en el Sistema para esta Recepción y Producto! Verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a data do Abate!</source>
+        <translation>¡Atención, informe la fecha de Faena!</translation>
+    </message>
+    <message>
+        <source>Lote Abate não encontrado para a Data de Abate e a Linha de Produção Abate informadas!</source>
+        <translation>¡Lote de Faena no encontrado para la Fecha de Faena y la Línea de Producción de Faena informadas!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>¡Es necesario informar el Producto!</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado!</source>
+        <translation>¡Producto no registrado!</translation>
+    </message>
+    <message>
+        <source>Produto Informado já Cadastrado para Esta O.P.</source>
+        <translation>Producto informado ya registrado para esta O.P.</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família </source>
+        <translation>Este Lote no pertenece a la Familia </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Lote!</source>
+        <translation>¡Es necesario informar el Lote!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar somente um dos campos &quot;Ignorar Pesagem Conferência&quot; ou &quot;Ignorar Leitura Etiqueta&quot;!</source>
+        <translation>¡Operación no permitida! ¡Solo debe informarse uno de los campos &quot;Ignorar Pesaje Conferencia&quot; o &quot;Ignorar Lectura Etiqueta&quot;!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo &quot;</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Ya se incluyeron ítem(s) a producir para el Grupo de Proceso &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation>&quot;, solo se permite incluir procesos de este grupo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo &quot;</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Ya se incluyeron materia(s) prima(s) para el Grupo de Proceso &quot;</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a </source>
+        <translation>¡OPERACIÓN NO PERMITIDA! La Fecha de Faena debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>Necessário informar o campo Ordem Recebimento!</source>
+        <translation>¡Es necesario informar el campo Orden de Recepción!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P já possui uma Matéria-Prima com a Ordem de Recebimento ( </source>
+        <translation>¡Operación no permitida! Esta O.P ya tiene una Materia Prima con la Orden de Recepción ( </translation>
+    </message>
+    <message>
+        <source> ), divergente da que esta inserindo!</source>
+        <translation> ), ¡distinta de la que está insertando!</translation>
+    </message>
+    <message>
+        <source>Atenção é Obrigatório informar o ID Rastreamento para Ordens de Recebimento com Rastreabilidade Produto Acabado! Verifique.</source>
+        <translation>¡Atención, es obligatorio informar el ID de Rastreo para Órdenes de Recepción con Trazabilidad de Producto Terminado! Verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma quantidade maior que zero para a Matéria-Prima com ID Rastreamento.</source>
+        <translation>¡Atención! Informe una cantidad mayor que cero para la Materia Prima con ID de Rastreo.</translation>
+    </message>
+    <message>
+        <source>Atenção! O ID Rastreamento não possui saldo a produzir</source>
+        <translation>¡Atención! El ID de Rastreo no tiene saldo a producir</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não pode ser diferente do Inserido Inicialmente ( </source>
+        <translation>¡El ID de Rastreo no puede ser distinto del informado inicialmente ( </translation>
+    </message>
+    <message>
+        <source> ) ! Verifique.</source>
+        <translation> ) ! Verifique.</translation>
+    </message>
+    <message>
+        <source>Produto informado no Rastreamento divergênte do produto da Matéria-Prima! Verifique.</source>
+        <translation>¡El producto del Rastreo es distinto del producto de la Materia Prima! Verifique.</translation>
+    </message>
+    <message>
+        <source>Disponível em breve: a janela de Matéria-Prima ainda não está pronta.</source>
+        <translation>Disponible pronto: la ventana de Materia Prima aún no está lista.</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
@@ -2337,6 +2517,144 @@ Orden de Venta Despachada.</translation>
     <message>
         <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
         <translation>¡Es necesario informar una fecha de cierre para la orden de producción!</translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::RawMaterialsTab</name>
+    <message>
+        <source>Inclui Sobra</source>
+        <translation>Incluir Sobra</translation>
+    </message>
+    <message>
+        <source>Altera Sobra</source>
+        <translation>Modificar Sobra</translation>
+    </message>
+    <message>
+        <source>Exclui Sobra</source>
+        <translation>Eliminar Sobra</translation>
+    </message>
+    <message>
+        <source>Inclui Matéria-Prima</source>
+        <translation>Incluir Materia Prima</translation>
+    </message>
+    <message>
+        <source>Altera Matéria-Prima</source>
+        <translation>Modificar Materia Prima</translation>
+    </message>
+    <message>
+        <source>Exclui Matéria-Prima</source>
+        <translation>Eliminar Materia Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Matéria-Prima</source>
+        <translation>&amp;Actualizar Materia Prima</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Descripción Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Código Recepción</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::SlaughterScaleTab</name>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Corral</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>O.C.</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Inicio Previsto</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,8 @@
 #include "editor/itemdialog/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "editor/items/ItemsTab.h"
 #include "editor/items/OrderItems.h"
+#include "editor/rawmaterials/OrderRawMaterials.h"
+#include "editor/rawmaterials/RawMaterialsTab.h"
 #include "framework/core/Guard.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"
@@ -62,6 +64,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEdit
     buildUi();
     bindHeader();
     setUpItemsTab();
+    setUpRawMaterialTabs();
     FirstTabField = DBEdit4;
 
     auto exitOf = [this](QWidget* w, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {
@@ -389,6 +392,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
     editor::ui::paint(DBMemo1,
                       p.justificationLocked ? editor::ui::FieldColour::BtnFace : editor::ui::FieldColour::Window);
     applyItemsEditability(!viewing);
+    applyRawMaterialEditability(!viewing);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::RegraLoteAbateEtiqueta() {

@@ -35,6 +35,11 @@ namespace items {
 class OrderItems;
 class ItemsTab;
 }  // namespace items
+namespace rawmaterials {
+class OrderRawMaterials;
+class RawMaterialsTab;
+class SlaughterScaleTab;
+}  // namespace rawmaterials
 namespace fw {
 class DataSource;
 class RadioGroupBinder;
@@ -74,6 +79,7 @@ public:
     QWidget* tabPage(editor::Tab tab) const { return pages_.value(tab); }
     // The items of the order being edited (the items tab's dataset and rules).
     items::OrderItems* itemsOfOrder() const override { return items_.get(); }
+    rawmaterials::OrderRawMaterials* rawMaterialsOfOrder() const { return raw_.get(); }
 
     // --- header exits and lookups (run by focus changes, F3 and the buttons) ------------------
     void DBEdit6Exit();                 // line
@@ -190,6 +196,11 @@ private:
     void setUpItemsTab();
     void applyItemsEditability(bool changing);
     void checkSlaughterLots();
+    void setUpRawMaterialTabs();
+    void applyRawMaterialEditability(bool changing);
+    void refreshRawMaterialPage(int index);
+    void b_excluiMateriaClick(bool leftovers);
+    void B_AtualizaMateriaPrimaClick();
 
     // Show steps.
     void openOrderDataSets();
@@ -223,6 +234,11 @@ private:
     std::unique_ptr<items::ItemsTab> itemsTab_;
     // Edits the items, so it goes before them.
     std::unique_ptr<TF_ProgramacaoOrdemProducaoDetalheItem> itemDialog_;
+    // The raw materials and the pages that show them (pages go first).
+    std::unique_ptr<rawmaterials::OrderRawMaterials> raw_;
+    std::unique_ptr<rawmaterials::RawMaterialsTab> rawTab_;
+    std::unique_ptr<rawmaterials::RawMaterialsTab> leftoverTab_;
+    std::unique_ptr<rawmaterials::SlaughterScaleTab> scaleTab_;
     editor::OrderPermissions permissions_;
     editor::TabLayout layout_;
     bool applyingLayout_ = false;
