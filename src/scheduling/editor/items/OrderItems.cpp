@@ -9,6 +9,7 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Values.h"
+#include "editor/LineSetting.h"
 #include "framework/core/Messages.h"
 
 namespace items {
@@ -72,17 +73,7 @@ QVariant OrderItems::orderValue(const QString& name) const {
 }
 
 QVariant OrderItems::lineValue(const QString& name) const {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!plain.match(name).hasMatch()) return {};
-    // The inspection number belongs to the line's company (its plant).
-    const QString column = name.compare(QLatin1String("sif"), Qt::CaseInsensitive) == 0
-                               ? QStringLiteral("e.sif")
-                               : QStringLiteral("l.") + name.toLower();
-    return conn_->scalar(QStringLiteral("select %1 from tavix_pcp.linha_producao l\n"
-                                        "  left join tavix_fis.empresa e on e.codigo_empresa = l.codigo_empresa\n"
-                                        " where l.id_linha_producao = :ID")
-                             .arg(column),
-                         {{QStringLiteral("ID"), orderValue(QStringLiteral("ID_LINHA_PRODUCAO"))}});
+    return editor::lineSetting(*conn_, orderValue(QStringLiteral("ID_LINHA_PRODUCAO")), name);
 }
 
 void OrderItems::open() {

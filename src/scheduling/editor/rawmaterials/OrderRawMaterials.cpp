@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "db/Values.h"
+#include "editor/LineSetting.h"
 #include "framework/core/Messages.h"
 #include "framework/forms/Rights.h"
 
@@ -57,15 +58,7 @@ QVariant OrderRawMaterials::orderValue(const QString& name) const {
 }
 
 QVariant OrderRawMaterials::lineValue(const QString& name) const {
-    if (!plainName(name)) return {};
-    const QString column = name.compare(QLatin1String("sif"), Qt::CaseInsensitive) == 0
-                               ? QStringLiteral("e.sif")
-                               : QStringLiteral("l.") + name.toLower();
-    return conn_->scalar(QStringLiteral("select %1 from tavix_pcp.linha_producao l\n"
-                                        "  left join tavix_fis.empresa e on e.codigo_empresa = l.codigo_empresa\n"
-                                        " where l.id_linha_producao = :ID")
-                             .arg(column),
-                         {{QStringLiteral("ID"), orderValue(QStringLiteral("ID_LINHA_PRODUCAO"))}});
+    return editor::lineSetting(*conn_, orderValue(QStringLiteral("ID_LINHA_PRODUCAO")), name);
 }
 
 QVariant OrderRawMaterials::companyParameter(const QString& name) const {
