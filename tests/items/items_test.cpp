@@ -43,6 +43,27 @@ TEST_F(ItemsTest, NewItemGetsItsDefaultsAndIsStored) {
     EXPECT_EQ(items->Q_ItemTabelaPCP.findField(QStringLiteral("CODIGO_PRODUTO"))->asString(), QStringLiteral("10011"));
 }
 
+// A new item's SIF: the raw material's when the editor hands one over (labels for the
+// European Union), the line's plant otherwise.
+TEST_F(ItemsTest, ANewItemTakesTheRawMaterialsSifOrElseThePlants) {
+    const std::string plant =
+        sql("select e.sif from tavix_pcp.linha_producao l join tavix_fis.empresa e "
+            "on e.codigo_empresa = l.codigo_empresa where l.id_linha_producao = 1");
+    ASSERT_FALSE(plant.empty());
+    items->rawMaterialSif = [] { return QVariant(); };
+    addItem(validItem, true);
+    items->rawMaterialSif = [] { return QVariant(4321); };
+    addItem(
+        [](db::DataSet& d) {
+            validItem(d);
+            d.findField(QStringLiteral("PRIORIDADE_PRODUCAO"))->setValue(2);
+        },
+        true);
+    EXPECT_EQ(sql("select string_agg(sif::text, ',' order by prioridade_producao) from tavix_pcp.item_tabela_pcp "
+                  "where id_tabela_pcp = 880001"),
+              plant + ",4321");
+}
+
 TEST_F(ItemsTest, ASlaughterDateWithoutCodeGetsItsTraceabilityCodeAndNoDateClearsIt) {
     const auto withDate = addItem(
         [](db::DataSet& d) {

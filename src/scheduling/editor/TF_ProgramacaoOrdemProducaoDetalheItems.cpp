@@ -11,6 +11,7 @@
 #include "editor/itemdialog/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "editor/items/ItemsTab.h"
 #include "editor/items/OrderItems.h"
+#include "editor/rawmaterials/OrderRawMaterials.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 
@@ -22,6 +23,13 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpItemsTab() {
     items_ = std::make_unique<items::OrderItems>(mainScreen_->orderList().connection(), mainScreen_->orderList());
     // Adding an item first writes the order it belongs to, in the editor's own save.
     items_->saveOrder = [this] { Grava(); };
+    // Items made for the European Union carry the SIF of the raw material under the
+    // raw-material page's cursor.
+    items_->rawMaterialSif = [this]() -> QVariant {
+        if (!habilitadoUE || !raw_ || !raw_->Q_MateriaPrima.isActive() || raw_->Q_MateriaPrima.isEmpty()) return {};
+        const db::Field* sif = raw_->Q_MateriaPrima.findField(QStringLiteral("SIF"));
+        return sif ? sif->value() : QVariant();
+    };
     itemsTab_ = std::make_unique<items::ItemsTab>(*items_, page);
     page->layout()->addWidget(itemsTab_.get());
     // One item dialog serves every item of every order the editor shows.

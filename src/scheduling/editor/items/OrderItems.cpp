@@ -171,7 +171,8 @@ void OrderItems::onNewRecord() {
     }
     // The label's inspection number is the plant's unless the raw material says otherwise;
     // the raw material comes with its own tab, so the plant's stands here.
-    const QVariant sif = lineValue(QStringLiteral("sif"));
+    const QVariant fromRawMaterial = rawMaterialSif ? rawMaterialSif() : QVariant();
+    const QVariant sif = !db::isNullValue(fromRawMaterial) ? fromRawMaterial : lineValue(QStringLiteral("sif"));
     if (!db::isNullValue(sif)) set("SIF", sif);
     if (!db::isNullValue(item(QStringLiteral("SEQUENCIAL_PRODUTO"))))
         set("PRIORIDADE_PRODUCAO", geraPrioridadeProducao(orderId, item(QStringLiteral("ID_ITEM_TABELA_PCP")),

@@ -92,6 +92,9 @@ public:
     // --- what the editor supplies --------------------------------------------------------------
     // Recomputes the order's inputs after an item was stored or deleted.
     std::function<void()> recomputeInputs;
+    // The SIF a new item takes from the order's raw material (null: none, or the order's
+    // labels do not follow the European Union's rules); the line's plant SIF otherwise.
+    std::function<QVariant()> rawMaterialSif;
     // Saves the order row (the editor's base save) after an item was stored.
     std::function<void()> saveOrder;
     // Sends the focus to a control of the item dialog after a refused check.
