@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "PostOrCancel.h"
+
 namespace itemstest {
 
 namespace {
@@ -97,12 +99,7 @@ std::vector<fw::Message> ItemsTest::addItem(const std::function<void(db::DataSet
         auto& d = items->Q_ItemTabelaPCP;
         d.append();
         fill(d);
-        try {
-            d.post();
-            stored = true;
-        } catch (const db::Abort&) {
-            d.cancel();
-        }
+        stored = testsupport::postOrCancel(d);
     });
     EXPECT_EQ(stored, expectStored);
     return script->shown;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "PostOrCancel.h"
+
 namespace rawtest {
 
 namespace {
@@ -102,12 +104,7 @@ std::vector<fw::Message> RawMaterialsTest::addRawMaterial(const std::function<vo
         auto& d = raw->Q_MateriaPrima;
         d.append();
         fill(d);
-        try {
-            d.post();
-            stored = true;
-        } catch (const db::Abort&) {
-            d.cancel();
-        }
+        stored = testsupport::postOrCancel(d);
     });
     EXPECT_EQ(stored, expectStored);
     return script->shown;
@@ -122,12 +119,7 @@ std::vector<fw::Message> RawMaterialsTest::changeRawMaterial(int id, const std::
         auto& d = raw->Q_MateriaPrima;
         d.edit();
         fill(d);
-        try {
-            d.post();
-            stored = true;
-        } catch (const db::Abort&) {
-            d.cancel();
-        }
+        stored = testsupport::postOrCancel(d);
     });
     EXPECT_EQ(stored, expectStored);
     return script->shown;

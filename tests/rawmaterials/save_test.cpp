@@ -60,6 +60,27 @@ TEST_F(RawMaterialSave, ARefusedRawMaterialLeavesTheItemsAsTheyWere) {
     EXPECT_EQ(count("true"), 0);
 }
 
+// Another planner ended the order after this editor read it: the stored state, read under
+// the order's lock, decides, and neither a change nor a delete of its raw materials is written.
+TEST_F(RawMaterialSave, AnOrderEndedMeanwhileTakesNoChangeOfItsRawMaterials) {
+    storedRawMaterial(88020101, kProduct);
+    reopen();
+    const std::string before =
+        sql("select quantidade from tavix_pcp.ordem_producao where id_ordem_producao = 88020101");
+    exec("update tavix_pcp.tabela_pcp set data_encerramento = localtimestamp(0) where id_tabela_pcp = 880201");
+    fw::ScopedScriptedMessages script;
+    auto& d = raw->Q_MateriaPrima;
+    ASSERT_TRUE(d.locate(QStringLiteral("ID_ORDEM_PRODUCAO"), 88020101));
+    d.edit();
+    setf(d, "QUANTIDADE", 77);
+    EXPECT_THROW(d.post(), std::exception);
+    EXPECT_TRUE(d.isEditing()) << "what was typed stays for another try";
+    d.cancel();
+    EXPECT_THROW(raw->deleteCurrent(), std::exception);
+    EXPECT_EQ(sql("select quantidade from tavix_pcp.ordem_producao where id_ordem_producao = 88020101"), before);
+    EXPECT_EQ(count("true"), 1);
+}
+
 TEST_F(RawMaterialSave, ALeftoverNeverTouchesTheItemsAndTakesTheFirstRawMaterialsSif) {
     items();
     storedRawMaterial(88020101, kProduct2, ", sif", ", 4321");

@@ -211,6 +211,7 @@ void OrderRawMaterials::applyAndCommit(bool rewriteItems) {
     const bool own = !conn_->inTransaction();
     if (own) conn_->startTransaction();
     try {
+        lockOrder();
         Q_MateriaPrima.applyUpdates();
         if (rewriteItems) rewriteItemsSlaughterData();
         if (own) conn_->commit();
@@ -219,6 +220,19 @@ void OrderRawMaterials::applyAndCommit(bool rewriteItems) {
         throw;
     }
     Q_MateriaPrima.commitUpdates();
+}
+
+void OrderRawMaterials::lockOrder() const {
+    // The order may have been ended, closed or cancelled by another planner since the
+    // editor read it: its stored state decides, under the row lock.
+    const db::Result r =
+        conn_->query(QStringLiteral("select situacao, data_encerramento, data_fechamento from tavix_pcp.tabela_pcp\n"
+                                    " where id_tabela_pcp = :ID for no key update"),
+                     {{QStringLiteral("ID"), orderValue(QStringLiteral("ID_TABELA_PCP"))}});
+    if (r.rowCount() == 0) return;  // an order not stored yet is written with its first raw material
+    if (r.value(0, 0).toString() == QLatin1String("X") || !db::isNullValue(r.value(0, 1)) ||
+        !db::isNullValue(r.value(0, 2)))
+        throw db::staleRowError();
 }
 
 void OrderRawMaterials::rewriteItemsSlaughterData() {
@@ -268,15 +282,19 @@ bool OrderRawMaterials::deleteCurrent() {
 
     if (fw::readRights(*conn_).NO_Delete) return false;
     if (!fw::Messages::yesNo(tr("Deseja excluir registro?"))) return false;
+    // The delete's own checks may still refuse with a message: they run before the
+    // transaction opens, so no window waits while the order is locked.
+    try {
+        Q_MateriaPrima.deleteRecord();
+    } catch (const db::Abort&) {
+        return false;
+    }
     const bool own = !conn_->inTransaction();
     if (own) conn_->startTransaction();
     try {
-        Q_MateriaPrima.deleteRecord();
+        lockOrder();
         Q_MateriaPrima.applyUpdates();
         if (own) conn_->commit();
-    } catch (const db::Abort&) {
-        if (own) conn_->rollback();
-        return false;
     } catch (...) {
         if (own) conn_->rollback();
         Q_MateriaPrima.cancelUpdates();

@@ -98,6 +98,8 @@ private:
     void afterPost();
     void beforeDelete();
     void applyAndCommit(bool rewriteItems);
+    // Locks the order row; refuses when it was ended, closed or cancelled meanwhile.
+    void lockOrder() const;
     void rewriteItemsSlaughterData();
 
     // Checks (RawMaterialChecks.cpp), in the order they run.
