@@ -24,6 +24,8 @@
 #include "UiHelpers.h"
 #include "db/Connection.h"
 #include "editor/FormWidgets.h"
+#include "editor/inputs/InputsTab.h"
+#include "editor/inputs/OrderInputs.h"
 #include "editor/itemdialog/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "editor/items/ItemsTab.h"
 #include "editor/items/OrderItems.h"
@@ -65,6 +67,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEdit
     bindHeader();
     setUpItemsTab();
     setUpRawMaterialTabs();
+    setUpInputTabs();
     FirstTabField = DBEdit4;
 
     auto exitOf = [this](QWidget* w, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {
@@ -393,6 +396,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
                       p.justificationLocked ? editor::ui::FieldColour::BtnFace : editor::ui::FieldColour::Window);
     applyItemsEditability(!viewing);
     applyRawMaterialEditability(!viewing);
+    applyInputsEditability(!viewing);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::RegraLoteAbateEtiqueta() {

@@ -35,6 +35,10 @@ namespace items {
 class OrderItems;
 class ItemsTab;
 }  // namespace items
+namespace inputs {
+class OrderInputs;
+class InputsTab;
+}  // namespace inputs
 namespace rawmaterials {
 class OrderRawMaterials;
 class RawMaterialsTab;
@@ -80,6 +84,9 @@ public:
     // The items of the order being edited (the items tab's dataset and rules).
     items::OrderItems* itemsOfOrder() const override { return items_.get(); }
     rawmaterials::OrderRawMaterials* rawMaterialsOfOrder() const { return raw_.get(); }
+    // The order's inputs and their two pages (joint production or not).
+    inputs::OrderInputs* inputsOfOrder() const { return inputs_.get(); }
+    inputs::InputsTab* inputsPage(bool joint) const { return joint ? jointInputsTab_.get() : inputsTab_.get(); }
 
     // --- header exits and lookups (run by focus changes, F3 and the buttons) ------------------
     void DBEdit6Exit();                 // line
@@ -97,6 +104,10 @@ public:
     // Items tab: "Inclui Item" and "Altera Item".
     void b_addItemClick();
     void b_modificaItemClick();
+    // Inputs tabs: "Atualizar Insumos", "Inclui Item", "Exclui Item" (`joint`: the joint-production page).
+    void b_AtualizaInsumosClick(bool joint);
+    void b_adicionarInsumoClick(bool joint);
+    void b_excluirInsumoClick(bool joint);
 
     // The order's state when it was last posted (the screen copies it in).
     QString situacao_atual;
@@ -201,6 +212,9 @@ private:
     void refreshRawMaterialPage(int index);
     void b_excluiMateriaClick(bool leftovers);
     void B_AtualizaMateriaPrimaClick();
+    void setUpInputTabs();
+    void applyInputsEditability(bool changing);
+    bool inputsTabShown() const;
 
     // Show steps.
     void openOrderDataSets();
@@ -239,6 +253,10 @@ private:
     std::unique_ptr<rawmaterials::RawMaterialsTab> rawTab_;
     std::unique_ptr<rawmaterials::RawMaterialsTab> leftoverTab_;
     std::unique_ptr<rawmaterials::SlaughterScaleTab> scaleTab_;
+    // The inputs and the pages that show them (pages go first).
+    std::unique_ptr<inputs::OrderInputs> inputs_;
+    std::unique_ptr<inputs::InputsTab> inputsTab_;
+    std::unique_ptr<inputs::InputsTab> jointInputsTab_;
     editor::OrderPermissions permissions_;
     editor::TabLayout layout_;
     bool applyingLayout_ = false;
