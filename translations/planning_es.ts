@@ -2842,4 +2842,98 @@ Orden de Venta Despachada.</translation>
         <translation>Material</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncerrar</name>
+    <message>
+        <source>Programação Ordem Produção - Encerramento</source>
+        <translation>Programación Orden Producción - Cierre</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha de Cierre</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>En Elaboración</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Encerramentos</source>
+        <translation>Cierres</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina Ítem</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha de Cierre Contable</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario de Cierre Contable</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoInsumosSemEstoque</name>
+    <message>
+        <source>Insumos Sem Estoque</source>
+        <translation>Insumos Sin Stock</translation>
+    </message>
+    <message>
+        <source>Exportar Dados para o Excel</source>
+        <translation>Exportar Datos a Excel</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>Requisitado</source>
+        <translation>Requerido</translation>
+    </message>
+    <message>
+        <source>Estoque (Hoje)</source>
+        <translation>Stock (Hoy)</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Diferencia</translation>
+    </message>
+</context>
 </TS>
