@@ -141,6 +141,10 @@ TEST(DemoPlant, HasOrdersInEveryStateTheScreensShow) {
          "t.id_tabela_pcp AND l.producao = 1)"},
         {"with quarters reclassified into half carcasses",
          "EXISTS (SELECT 1 FROM tavix_ven.conta_corrente_produto c WHERE c.documento = t.id_tabela_pcp::text)"},
+        {"running, with inputs of an ending in part",
+         "situacao = 'A' AND EXISTS (SELECT 1 FROM tavix_pcp.item_tabela_pcp_insumo i JOIN "
+         "tavix_pcp.tabela_pcp_encerramento e USING (id_tabela_pcp_encerramento) WHERE i.id_tabela_pcp = "
+         "t.id_tabela_pcp AND e.tipo_encerramento = 'E' AND i.origem = 'M')"},
         {"with inputs consumed",
          "EXISTS (SELECT 1 FROM tavix_pcp.item_tabela_pcp_insumo i WHERE i.id_tabela_pcp = "
          "t.id_tabela_pcp AND i.consumo_real > 0)"},
