@@ -2936,4 +2936,23 @@ Sales order already shipped.</translation>
         <translation>Difference</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual</name>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>Lot not registered!</translation>
+    </message>
+    <message>
+        <source>Lote inativo!</source>
+        <translation>Inactive lot!</translation>
+    </message>
+    <message>
+        <source>Este Lote não está liberado para o usuário %1!</source>
+        <translation>This lot is not open to the user %1!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família da Ordem de Produção!</source>
+        <translation>This lot does not belong to the production order's family!</translation>
+    </message>
+</context>
 </TS>

@@ -2936,4 +2936,23 @@ Orden de Venta Despachada.</translation>
         <translation>Diferencia</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual</name>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>¡Lote no Registrado!</translation>
+    </message>
+    <message>
+        <source>Lote inativo!</source>
+        <translation>¡Lote inactivo!</translation>
+    </message>
+    <message>
+        <source>Este Lote não está liberado para o usuário %1!</source>
+        <translation>¡Este Lote no está liberado para el usuario %1!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família da Ordem de Produção!</source>
+        <translation>¡Este Lote no pertenece a la Familia de la Orden de Producción!</translation>
+    </message>
+</context>
 </TS>
