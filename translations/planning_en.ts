@@ -1990,10 +1990,6 @@ Reading</translation>
         <source>% Desossa</source>
         <translation>% Deboning</translation>
     </message>
-    <message>
-        <source>Disponível em breve: a impressão de etiquetas ainda não está pronta.</source>
-        <translation>Coming soon: label printing is not ready yet.</translation>
-    </message>
 </context>
 <context>
     <name>itemdialog::ItemLabels</name>
@@ -2655,6 +2651,100 @@ Sales order already shipped.</translation>
     <message>
         <source>Previsão Início</source>
         <translation>Expected Start</translation>
+    </message>
+</context>
+<context>
+    <name>items::ItemsTab</name>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation>Print Identification Label</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>labels::LabelPrintJob</name>
+    <message>
+        <source>Imprime Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Enviando etiquetas para %1…</source>
+        <translation>Sending labels to %1…</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLayout</name>
+    <message>
+        <source>O Layout (</source>
+        <translation>The Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>O Layout informado não possui os parametros necessários para este processo. Por favor verifique.</source>
+        <translation>The given Layout lacks the parameters this process needs. Please check.</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta impressa: a consulta do Layout não retornou dados para o produto </source>
+        <translation>No label printed: the Layout query returned no data for product </translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
+        <translation>Error formatting a file field! Check Export Layout : </translation>
+    </message>
+    <message>
+        <source>A consulta do Layout de etiqueta excedeu o tempo limite de %1 segundos. Nada foi impresso.</source>
+        <translation>The label Layout query exceeded the time limit of %1 seconds. Nothing was printed.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLabelSink</name>
+    <message>
+        <source>Não foi possível abrir o arquivo de etiquetas %1: %2</source>
+        <translation>Could not open the label file %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar no arquivo de etiquetas %1: %2</source>
+        <translation>Could not write to the label file %1: %2</translation>
+    </message>
+    <message>
+        <source>arquivo %1</source>
+        <translation>file %1</translation>
+    </message>
+</context>
+<context>
+    <name>CupsLabelSink</name>
+    <message>
+        <source>Não foi possível preparar a etiqueta para a impressora: %1</source>
+        <translation>Could not prepare the label for the printer: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a etiqueta para a impressora (%1): %2</source>
+        <translation>Could not send the label to the printer (%1): %2</translation>
+    </message>
+    <message>
+        <source>A impressora não respondeu em %1 segundos; a etiqueta pode não ter sido impressa.</source>
+        <translation>The printer did not answer within %1 seconds; the label may not have been printed.</translation>
+    </message>
+    <message>
+        <source>A impressora recusou a etiqueta (%1, código %2): %3</source>
+        <translation>The printer refused the label (%1, code %2): %3</translation>
+    </message>
+    <message>
+        <source>impressora padrão</source>
+        <translation>default printer</translation>
+    </message>
+    <message>
+        <source>impressora %1</source>
+        <translation>printer %1</translation>
     </message>
 </context>
 </TS>

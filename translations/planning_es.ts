@@ -1990,10 +1990,6 @@ Lectura</translation>
         <source>% Desossa</source>
         <translation>% Deshuese</translation>
     </message>
-    <message>
-        <source>Disponível em breve: a impressão de etiquetas ainda não está pronta.</source>
-        <translation>Disponible pronto: la impresión de etiquetas aún no está lista.</translation>
-    </message>
 </context>
 <context>
     <name>itemdialog::ItemLabels</name>
@@ -2655,6 +2651,100 @@ Orden de Venta Despachada.</translation>
     <message>
         <source>Previsão Início</source>
         <translation>Inicio Previsto</translation>
+    </message>
+</context>
+<context>
+    <name>items::ItemsTab</name>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation>Imprime Etiqueta de Identificación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>labels::LabelPrintJob</name>
+    <message>
+        <source>Imprime Etiqueta</source>
+        <translation>Imprime Etiqueta</translation>
+    </message>
+    <message>
+        <source>Enviando etiquetas para %1…</source>
+        <translation>Enviando etiquetas a %1…</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLayout</name>
+    <message>
+        <source>O Layout (</source>
+        <translation>¡El Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>O Layout informado não possui os parametros necessários para este processo. Por favor verifique.</source>
+        <translation>El Layout informado no tiene los parámetros necesarios para este proceso. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta impressa: a consulta do Layout não retornou dados para o produto </source>
+        <translation>Ninguna etiqueta impresa: la consulta del Layout no devolvió datos para el producto </translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
+        <translation>¡Error al formatear campo del archivo! Verifique Layout de Exportación : </translation>
+    </message>
+    <message>
+        <source>A consulta do Layout de etiqueta excedeu o tempo limite de %1 segundos. Nada foi impresso.</source>
+        <translation>La consulta del Layout de etiqueta superó el tiempo límite de %1 segundos. No se imprimió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLabelSink</name>
+    <message>
+        <source>Não foi possível abrir o arquivo de etiquetas %1: %2</source>
+        <translation>No fue posible abrir el archivo de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar no arquivo de etiquetas %1: %2</source>
+        <translation>No fue posible grabar en el archivo de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>arquivo %1</source>
+        <translation>archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>CupsLabelSink</name>
+    <message>
+        <source>Não foi possível preparar a etiqueta para a impressora: %1</source>
+        <translation>No fue posible preparar la etiqueta para la impresora: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a etiqueta para a impressora (%1): %2</source>
+        <translation>No fue posible enviar la etiqueta a la impresora (%1): %2</translation>
+    </message>
+    <message>
+        <source>A impressora não respondeu em %1 segundos; a etiqueta pode não ter sido impressa.</source>
+        <translation>La impresora no respondió en %1 segundos; la etiqueta puede no haberse impreso.</translation>
+    </message>
+    <message>
+        <source>A impressora recusou a etiqueta (%1, código %2): %3</source>
+        <translation>La impresora rechazó la etiqueta (%1, código %2): %3</translation>
+    </message>
+    <message>
+        <source>impressora padrão</source>
+        <translation>impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>impressora %1</source>
+        <translation>impresora %1</translation>
     </message>
 </context>
 </TS>

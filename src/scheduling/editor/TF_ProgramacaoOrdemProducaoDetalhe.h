@@ -201,6 +201,13 @@ private:
     void refreshRawMaterialPage(int index);
     void b_excluiMateriaClick(bool leftovers);
     void B_AtualizaMateriaPrimaClick();
+    void setUpLabels();
+
+public:
+    // Prints the identification label of each selected item's product.
+    void b_imprime_etiquetaClick();
+
+private:
 
     // Show steps.
     void openOrderDataSets();
@@ -228,6 +235,7 @@ private:
     OrderEditorHost* mainScreen_;
     fw::DataSource* DS_Status_ = nullptr;
     QPointer<fw::RadioGroupBinder> operacaoBinder_;
+    QPointer<QObject> labelJob_;  // labels still printing: one job at a time
     QMap<editor::Tab, QWidget*> pages_;
     // The tab works on the items, so it goes first (members are destroyed in reverse).
     std::unique_ptr<items::OrderItems> items_;
