@@ -206,6 +206,8 @@ private:
 public:
     // Prints the identification label of each selected item's product.
     void b_imprime_etiquetaClick();
+    // Prints the labels of the products of these item rows, in this order.
+    void printLabels(const QList<int>& itemRows);
 
 private:
 

@@ -27,12 +27,17 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpLabels() {
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_imprime_etiquetaClick() {
-    if (!items_ || !itemsTab_ || labelJob_) return;
+    if (itemsTab_) printLabels(itemsTab_->selectedRows());
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::printLabels(const QList<int>& itemRows) {
+    if (!items_ || labelJob_) return;
     const db::DataSet& q = items_->Q_ItemTabelaPCP;
     const int code = q.isActive() ? q.fieldIndex(QStringLiteral("CODIGO_PRODUTO")) : -1;
     if (code < 0) return;
     QStringList products;
-    for (int row : itemsTab_->selectedRows()) products << q.valueAt(row, code).toString();
+    for (int row : itemRows)
+        if (row >= 0 && row < q.recordCount()) products << q.valueAt(row, code).toString();
     if (products.isEmpty()) return;
     QVariant company = value(QStringLiteral("CODIGO_EMPRESA"));
     if (db::isNullValue(company)) company = host::GetCurrentCompany();
