@@ -29,6 +29,8 @@
 #include "editor/items/OrderItems.h"
 #include "editor/rawmaterials/OrderRawMaterials.h"
 #include "editor/rawmaterials/RawMaterialsTab.h"
+#include "editor/outside/OrderOutsideProcessing.h"
+#include "editor/outside/OutsideProcessingTab.h"
 #include "framework/core/Guard.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"
@@ -66,6 +68,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEdit
     setUpItemsTab();
     setUpRawMaterialTabs();
     setUpLabels();
+    setUpOutsideTab();
     FirstTabField = DBEdit4;
 
     auto exitOf = [this](QWidget* w, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {
@@ -394,6 +397,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
                       p.justificationLocked ? editor::ui::FieldColour::BtnFace : editor::ui::FieldColour::Window);
     applyItemsEditability(!viewing);
     applyRawMaterialEditability(!viewing);
+    applyOutsideEditability(!viewing);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::RegraLoteAbateEtiqueta() {

@@ -40,6 +40,10 @@ class OrderRawMaterials;
 class RawMaterialsTab;
 class SlaughterScaleTab;
 }  // namespace rawmaterials
+namespace outside {
+class OrderOutsideProcessing;
+class OutsideProcessingTab;
+}  // namespace outside
 namespace fw {
 class DataSource;
 class RadioGroupBinder;
@@ -202,15 +206,21 @@ private:
     void b_excluiMateriaClick(bool leftovers);
     void B_AtualizaMateriaPrimaClick();
     void setUpLabels();
+    void setUpOutsideTab();
+    void applyOutsideEditability(bool changing);
+    void applyProcessorLock();
 
 public:
     // Prints the identification label of each selected item's product.
     void b_imprime_etiquetaClick();
     // Prints the labels of the products of these item rows, in this order.
     void printLabels(const QList<int>& itemRows);
+    // The check before ending an order of outside processing: every returned item has its
+    // cost type (shows the message and answers false otherwise).
+    bool outsideReturnsClassified() const;
+    outside::OutsideProcessingTab* outsideTab() const { return outsideTab_.get(); }
 
 private:
-
     // Show steps.
     void openOrderDataSets();
     void closeOrderDataSets();
@@ -249,6 +259,8 @@ private:
     std::unique_ptr<rawmaterials::RawMaterialsTab> rawTab_;
     std::unique_ptr<rawmaterials::RawMaterialsTab> leftoverTab_;
     std::unique_ptr<rawmaterials::SlaughterScaleTab> scaleTab_;
+    std::unique_ptr<outside::OrderOutsideProcessing> outside_;
+    std::unique_ptr<outside::OutsideProcessingTab> outsideTab_;
     editor::OrderPermissions permissions_;
     editor::TabLayout layout_;
     bool applyingLayout_ = false;
