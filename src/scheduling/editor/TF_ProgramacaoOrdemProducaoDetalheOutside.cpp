@@ -38,8 +38,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpOutsideTab() {
     outsideTab_->processorCode = [this] { return value(QStringLiteral("CODIGO_ENTIDADE_TERC")); };
     outsideTab_->processorEntity = [this] { return value(QStringLiteral("ID_ENTIDADE_TERCEIRA")); };
     outsideTab_->company = [this] { return value(QStringLiteral("CODIGO_EMPRESA")); };
+    // The situation rules run again: the processor unlocks with the last remittance gone.
     connect(outsideTab_.get(), &outside::OutsideProcessingTab::remittancesChanged, this,
-            [this] { applyProcessorLock(); });
+            [this] { fw::guarded([this] { applyEditability(); }); });
     connect(this, &TF_ProgramacaoOrdemProducaoDetalhe::orderShown, this, [this] {
         fw::guarded([this] {
             if (text(QStringLiteral("TIPO_PROCESSO")) != QLatin1String("B")) {
