@@ -1990,10 +1990,6 @@ Reading</translation>
         <source>% Desossa</source>
         <translation>% Deboning</translation>
     </message>
-    <message>
-        <source>Disponível em breve: a impressão de etiquetas ainda não está pronta.</source>
-        <translation>Coming soon: label printing is not ready yet.</translation>
-    </message>
 </context>
 <context>
     <name>itemdialog::ItemLabels</name>
@@ -2953,6 +2949,304 @@ Sales order already shipped.</translation>
     <message>
         <source>Este Lote não pertence à Família da Ordem de Produção!</source>
         <translation>This lot does not belong to the production order's family!</translation>
+    </message>
+</context>
+<context>
+    <name>items::ItemsTab</name>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation>Print Identification Label</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>labels::LabelPrintJob</name>
+    <message>
+        <source>Imprime Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Enviando etiquetas para %1…</source>
+        <translation>Sending labels to %1…</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLayout</name>
+    <message>
+        <source>O Layout (</source>
+        <translation>The Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>O Layout informado não possui os parametros necessários para este processo. Por favor verifique.</source>
+        <translation>The given Layout lacks the parameters this process needs. Please check.</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta impressa: a consulta do Layout não retornou dados para o produto </source>
+        <translation>No label printed: the Layout query returned no data for product </translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
+        <translation>Error formatting a file field! Check Export Layout : </translation>
+    </message>
+    <message>
+        <source>A consulta do Layout de etiqueta excedeu o tempo limite de %1 segundos. Nada foi impresso.</source>
+        <translation>The label Layout query exceeded the time limit of %1 seconds. Nothing was printed.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLabelSink</name>
+    <message>
+        <source>Não foi possível abrir o arquivo de etiquetas %1: %2</source>
+        <translation>Could not open the label file %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar no arquivo de etiquetas %1: %2</source>
+        <translation>Could not write to the label file %1: %2</translation>
+    </message>
+    <message>
+        <source>arquivo %1</source>
+        <translation>file %1</translation>
+    </message>
+</context>
+<context>
+    <name>CupsLabelSink</name>
+    <message>
+        <source>Não foi possível preparar a etiqueta para a impressora: %1</source>
+        <translation>Could not prepare the label for the printer: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a etiqueta para a impressora (%1): %2</source>
+        <translation>Could not send the label to the printer (%1): %2</translation>
+    </message>
+    <message>
+        <source>A impressora não respondeu em %1 segundos; a etiqueta pode não ter sido impressa.</source>
+        <translation>The printer did not answer within %1 seconds; the label may not have been printed.</translation>
+    </message>
+    <message>
+        <source>A impressora recusou a etiqueta (%1, código %2): %3</source>
+        <translation>The printer refused the label (%1, code %2): %3</translation>
+    </message>
+    <message>
+        <source>impressora padrão</source>
+        <translation>default printer</translation>
+    </message>
+    <message>
+        <source>impressora %1</source>
+        <translation>printer %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Não é possível excluir a última Nota de Remessa: existem Notas de Retorno lançadas para esta O.P. Exclua primeiro os retornos.</source>
+        <translation>The last Remittance Invoice cannot be deleted: Return Invoices are recorded for this P.O. Delete the returns first.</translation>
+    </message>
+    <message>
+        <source>Programação da Produção</source>
+        <translation>Production Scheduling</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a entidade de terceiro!</source>
+        <translation>The third-party entity must be given!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Saída.</source>
+        <translation>The Outgoing Invoice must be given.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta nota já esta lançada para esta O.P!</source>
+        <translation>Attention! This invoice is already recorded for this P.O!</translation>
+    </message>
+    <message>
+        <source>A Nota de Saída informada não é uma remessa autorizada para o beneficiador desta O.P.</source>
+        <translation>The Outgoing Invoice given is not an authorised remittance to this P.O.'s processor.</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar as Notas de Remessa!</source>
+        <translation>The Remittance Invoices must be given!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Entrada.</source>
+        <translation>The Incoming Invoice must be given.</translation>
+    </message>
+    <message>
+        <source>É necessario informar o Tipo de Retorno</source>
+        <translation>The Return Type must be given</translation>
+    </message>
+    <message>
+        <source>A Nota de Entrada informada não é um retorno do beneficiador das remessas desta O.P.</source>
+        <translation>The Incoming Invoice given is not a return from the processor of this P.O.'s remittances.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta Nota de Entrada já está lançada em outra O.P!</source>
+        <translation>Attention! This Incoming Invoice is already recorded on another P.O!</translation>
+    </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>Attention! There are outside-processing return items without a Consumption Type. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>outside::OutsideProcessingTab</name>
+    <message>
+        <source>Remessa</source>
+        <translation>Remittance</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <source>Documento...</source>
+        <translation>Document...</translation>
+    </message>
+    <message>
+        <source>Escolhe a Nota de Saída</source>
+        <translation>Choose the Outgoing Invoice</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Escolhe a Nota de Entrada</source>
+        <translation>Choose the Incoming Invoice</translation>
+    </message>
+    <message>
+        <source>Aplicado</source>
+        <translation>Applied</translation>
+    </message>
+    <message>
+        <source>Não Aplicado</source>
+        <translation>Not Applied</translation>
+    </message>
+    <message>
+        <source>Tipo de Retorno</source>
+        <translation>Return Type</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Insumos</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <source>Tipo Custo do item</source>
+        <translation>Item Cost Type</translation>
+    </message>
+    <message>
+        <source>Mod.</source>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Cód. Material</source>
+        <translation>Material Code</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Tipo Custo</source>
+        <translation>Cost Type</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Nota de Remessa %1 desta O.P.?</source>
+        <translation>Delete Remittance Invoice %1 from this P.O.?</translation>
+    </message>
+    <message>
+        <source>O material retornado foi aplicado na produção desta O.P.?
+Sim: Aplicado. Não: Não Aplicado.</source>
+        <translation>Was the returned material applied in this P.O.'s production?
+Yes: Applied. No: Not Applied.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Nota de Retorno %1 desta O.P.?</source>
+        <translation>Delete Return Invoice %1 from this P.O.?</translation>
     </message>
 </context>
 </TS>

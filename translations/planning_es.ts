@@ -1990,10 +1990,6 @@ Lectura</translation>
         <source>% Desossa</source>
         <translation>% Deshuese</translation>
     </message>
-    <message>
-        <source>Disponível em breve: a impressão de etiquetas ainda não está pronta.</source>
-        <translation>Disponible pronto: la impresión de etiquetas aún no está lista.</translation>
-    </message>
 </context>
 <context>
     <name>itemdialog::ItemLabels</name>
@@ -2953,6 +2949,304 @@ Orden de Venta Despachada.</translation>
     <message>
         <source>Este Lote não pertence à Família da Ordem de Produção!</source>
         <translation>¡Este Lote no pertenece a la Familia de la Orden de Producción!</translation>
+    </message>
+</context>
+<context>
+    <name>items::ItemsTab</name>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation>Imprime Etiqueta de Identificación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>labels::LabelPrintJob</name>
+    <message>
+        <source>Imprime Etiqueta</source>
+        <translation>Imprime Etiqueta</translation>
+    </message>
+    <message>
+        <source>Enviando etiquetas para %1…</source>
+        <translation>Enviando etiquetas a %1…</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLayout</name>
+    <message>
+        <source>O Layout (</source>
+        <translation>¡El Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>O Layout informado não possui os parametros necessários para este processo. Por favor verifique.</source>
+        <translation>El Layout informado no tiene los parámetros necesarios para este proceso. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta impressa: a consulta do Layout não retornou dados para o produto </source>
+        <translation>Ninguna etiqueta impresa: la consulta del Layout no devolvió datos para el producto </translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
+        <translation>¡Error al formatear campo del archivo! Verifique Layout de Exportación : </translation>
+    </message>
+    <message>
+        <source>A consulta do Layout de etiqueta excedeu o tempo limite de %1 segundos. Nada foi impresso.</source>
+        <translation>La consulta del Layout de etiqueta superó el tiempo límite de %1 segundos. No se imprimió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLabelSink</name>
+    <message>
+        <source>Não foi possível abrir o arquivo de etiquetas %1: %2</source>
+        <translation>No fue posible abrir el archivo de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar no arquivo de etiquetas %1: %2</source>
+        <translation>No fue posible grabar en el archivo de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>arquivo %1</source>
+        <translation>archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>CupsLabelSink</name>
+    <message>
+        <source>Não foi possível preparar a etiqueta para a impressora: %1</source>
+        <translation>No fue posible preparar la etiqueta para la impresora: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a etiqueta para a impressora (%1): %2</source>
+        <translation>No fue posible enviar la etiqueta a la impresora (%1): %2</translation>
+    </message>
+    <message>
+        <source>A impressora não respondeu em %1 segundos; a etiqueta pode não ter sido impressa.</source>
+        <translation>La impresora no respondió en %1 segundos; la etiqueta puede no haberse impreso.</translation>
+    </message>
+    <message>
+        <source>A impressora recusou a etiqueta (%1, código %2): %3</source>
+        <translation>La impresora rechazó la etiqueta (%1, código %2): %3</translation>
+    </message>
+    <message>
+        <source>impressora padrão</source>
+        <translation>impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>impressora %1</source>
+        <translation>impresora %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Não é possível excluir a última Nota de Remessa: existem Notas de Retorno lançadas para esta O.P. Exclua primeiro os retornos.</source>
+        <translation>No es posible excluir la última Nota de Remesa: existen Notas de Retorno registradas para esta O.P. Excluya primero los retornos.</translation>
+    </message>
+    <message>
+        <source>Programação da Produção</source>
+        <translation>Programación de la Producción</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a entidade de terceiro!</source>
+        <translation>¡Es necesario informar la entidad tercera!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Saída.</source>
+        <translation>Es necesario informar la Nota de Salida.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta nota já esta lançada para esta O.P!</source>
+        <translation>¡Atención! ¡Esta nota ya está registrada para esta O.P!</translation>
+    </message>
+    <message>
+        <source>A Nota de Saída informada não é uma remessa autorizada para o beneficiador desta O.P.</source>
+        <translation>La Nota de Salida informada no es una remesa autorizada para el procesador de esta O.P.</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar as Notas de Remessa!</source>
+        <translation>¡Es necesario informar las Notas de Remesa!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Entrada.</source>
+        <translation>Es necesario informar la Nota de Entrada.</translation>
+    </message>
+    <message>
+        <source>É necessario informar o Tipo de Retorno</source>
+        <translation>Es necesario informar el Tipo de Retorno</translation>
+    </message>
+    <message>
+        <source>A Nota de Entrada informada não é um retorno do beneficiador das remessas desta O.P.</source>
+        <translation>La Nota de Entrada informada no es un retorno del procesador de las remesas de esta O.P.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta Nota de Entrada já está lançada em outra O.P!</source>
+        <translation>¡Atención! ¡Esta Nota de Entrada ya está registrada en otra O.P!</translation>
+    </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>¡Atención! Existe(n) ítem(s) de retorno de procesamiento externo sin el Tipo Consumo informado. ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>outside::OutsideProcessingTab</name>
+    <message>
+        <source>Remessa</source>
+        <translation>Remesa</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Incluye</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <source>Documento...</source>
+        <translation>Documento...</translation>
+    </message>
+    <message>
+        <source>Escolhe a Nota de Saída</source>
+        <translation>Elige la Nota de Salida</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>Escolhe a Nota de Entrada</source>
+        <translation>Elige la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Aplicado</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Não Aplicado</source>
+        <translation>No Aplicado</translation>
+    </message>
+    <message>
+        <source>Tipo de Retorno</source>
+        <translation>Tipo de Retorno</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Insumos</source>
+        <translation>Insumos</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Tipo Custo do item</source>
+        <translation>Tipo Costo del ítem</translation>
+    </message>
+    <message>
+        <source>Mod.</source>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Cód. Material</source>
+        <translation>Cód. Material</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Tipo Custo</source>
+        <translation>Tipo Costo</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Nota de Remessa %1 desta O.P.?</source>
+        <translation>¿Desea excluir la Nota de Remesa %1 de esta O.P.?</translation>
+    </message>
+    <message>
+        <source>O material retornado foi aplicado na produção desta O.P.?
+Sim: Aplicado. Não: Não Aplicado.</source>
+        <translation>¿El material retornado fue aplicado en la producción de esta O.P.?
+Sí: Aplicado. No: No Aplicado.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Nota de Retorno %1 desta O.P.?</source>
+        <translation>¿Desea excluir la Nota de Retorno %1 de esta O.P.?</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,8 @@ void saveOrderEditor(TF_ProgramacaoOrdemProducao* screen) {
     fw::whenOnTop(editor, [editor] {
         fw::guarded([editor] {
             fw::saveScreenshot(editor);
+            // With a label file set, the first item's label goes there, as the print button would send it.
+            if (!qEnvironmentVariableIsEmpty("PLANNING_LABEL_FILE")) editor->printLabels({0});
             items::OrderItems* items = editor->itemsOfOrder();
             TF_ProgramacaoOrdemProducaoDetalheItem* dialog = editor->F_ProgramacaoOrdemProducaoDetalheItem;
             if (items && dialog && items->Q_ItemTabelaPCP.isActive() && !items->Q_ItemTabelaPCP.isEmpty()) {

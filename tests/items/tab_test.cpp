@@ -53,9 +53,8 @@ TEST_F(ItemsTabTest, GroupsByProcessOnALineWithStages) {
         EXPECT_EQ(tab->isColumnShown(QStringLiteral("TURNO%1").arg(t)),
                   shifts.find(std::to_string(t)) != std::string::npos)
             << t;
-    // Label printing is not there yet; the button says so.
-    EXPECT_FALSE(tab->b_imprime_etiqueta->isEnabled());
-    EXPECT_FALSE(tab->b_imprime_etiqueta->toolTip().isEmpty());
+    // The button names what it prints; the editor's situation rules enable it.
+    EXPECT_EQ(tab->b_imprime_etiqueta->toolTip(), QStringLiteral("Imprime Etiqueta de Identificação"));
 }
 
 TEST_F(ItemsTabTest, SelectAllNoneAndInvert) {

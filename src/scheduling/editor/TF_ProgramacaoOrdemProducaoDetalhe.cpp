@@ -31,6 +31,8 @@
 #include "editor/items/OrderItems.h"
 #include "editor/rawmaterials/OrderRawMaterials.h"
 #include "editor/rawmaterials/RawMaterialsTab.h"
+#include "editor/outside/OrderOutsideProcessing.h"
+#include "editor/outside/OutsideProcessingTab.h"
 #include "framework/core/Guard.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"
@@ -68,6 +70,8 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEdit
     setUpItemsTab();
     setUpRawMaterialTabs();
     setUpInputTabs();
+    setUpLabels();
+    setUpOutsideTab();
     FirstTabField = DBEdit4;
 
     auto exitOf = [this](QWidget* w, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {
@@ -397,6 +401,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
     applyItemsEditability(!viewing);
     applyRawMaterialEditability(!viewing);
     applyInputsEditability(!viewing);
+    applyOutsideEditability(!viewing);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::RegraLoteAbateEtiqueta() {

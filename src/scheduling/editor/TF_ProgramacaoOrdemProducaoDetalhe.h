@@ -44,6 +44,10 @@ class OrderRawMaterials;
 class RawMaterialsTab;
 class SlaughterScaleTab;
 }  // namespace rawmaterials
+namespace outside {
+class OrderOutsideProcessing;
+class OutsideProcessingTab;
+}  // namespace outside
 namespace fw {
 class DataSource;
 class RadioGroupBinder;
@@ -215,7 +219,22 @@ private:
     void setUpInputTabs();
     void applyInputsEditability(bool changing);
     bool inputsTabShown() const;
+    void setUpLabels();
+    void setUpOutsideTab();
+    void applyOutsideEditability(bool changing);
+    void applyProcessorLock();
 
+public:
+    // Prints the identification label of each selected item's product.
+    void b_imprime_etiquetaClick();
+    // Prints the labels of the products of these item rows, in this order.
+    void printLabels(const QList<int>& itemRows);
+    // The check before ending an order of outside processing: every returned item has its
+    // cost type (shows the message and answers false otherwise).
+    bool outsideReturnsClassified() const;
+    outside::OutsideProcessingTab* outsideTab() const { return outsideTab_.get(); }
+
+private:
     // Show steps.
     void openOrderDataSets();
     void closeOrderDataSets();
@@ -242,6 +261,7 @@ private:
     OrderEditorHost* mainScreen_;
     fw::DataSource* DS_Status_ = nullptr;
     QPointer<fw::RadioGroupBinder> operacaoBinder_;
+    QPointer<QObject> labelJob_;  // labels still printing: one job at a time
     QMap<editor::Tab, QWidget*> pages_;
     // The tab works on the items, so it goes first (members are destroyed in reverse).
     std::unique_ptr<items::OrderItems> items_;
@@ -257,6 +277,8 @@ private:
     std::unique_ptr<inputs::OrderInputs> inputs_;
     std::unique_ptr<inputs::InputsTab> inputsTab_;
     std::unique_ptr<inputs::InputsTab> jointInputsTab_;
+    std::unique_ptr<outside::OrderOutsideProcessing> outside_;
+    std::unique_ptr<outside::OutsideProcessingTab> outsideTab_;
     editor::OrderPermissions permissions_;
     editor::TabLayout layout_;
     bool applyingLayout_ = false;

@@ -73,6 +73,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyItemsEditability(bool changing) {
     itemsTab_->b_modificaItem->setEnabled(true);
     itemsTab_->b_excluiItem->setEnabled(changing && p.itemDelete);
     itemsTab_->btnAlterarTara->setEnabled(changing && p.changeTare);
+    itemsTab_->b_imprime_etiqueta->setEnabled(p.labelPrint);
     itemsTab_->cxGrid1DBBandedTableView1->setEditTriggers(
         changing && p.gridEditing
             ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed

@@ -119,10 +119,7 @@ ItemsTab::ItemsTab(OrderItems& items, QWidget* parent) : QWidget(parent), items_
     b_SelecionarTodos = button(this, "b_SelecionarTodos", tr("Selecionar Todos"));
     b_DesmarcarTodos = button(this, "b_DesmarcarTodos", tr("Desmarcar Todos"));
     b_InverterSelecao = button(this, "b_InverterSelecao", tr("Inverter Seleção"));
-    // Label printing comes with its own work; until then the button says so instead of
-    // doing nothing.
-    b_imprime_etiqueta->setEnabled(false);
-    b_imprime_etiqueta->setToolTip(tr("Disponível em breve: a impressão de etiquetas ainda não está pronta."));
+    b_imprime_etiqueta->setToolTip(tr("Imprime Etiqueta de Identificação"));
     for (QToolButton* b : {b_addItem, b_modificaItem, b_excluiItem, btnAlterarTara, b_imprime_etiqueta,
                            b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
         bar->addWidget(b);
