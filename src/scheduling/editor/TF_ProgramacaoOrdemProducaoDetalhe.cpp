@@ -65,6 +65,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEdit
     bindHeader();
     setUpItemsTab();
     setUpRawMaterialTabs();
+    setUpRelease();
     FirstTabField = DBEdit4;
 
     auto exitOf = [this](QWidget* w, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {

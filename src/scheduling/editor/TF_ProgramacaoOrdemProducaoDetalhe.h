@@ -97,6 +97,8 @@ public:
     // Items tab: "Inclui Item" and "Altera Item".
     void b_addItemClick();
     void b_modificaItemClick();
+    // "&Liberar OP" / "&Desfazer Liberação": releases the order or takes it back to typing.
+    void B_LiberarProgramacaoClick();
 
     // The order's state when it was last posted (the screen copies it in).
     QString situacao_atual;
@@ -197,6 +199,7 @@ private:
     void applyItemsEditability(bool changing);
     void checkSlaughterLots();
     void setUpRawMaterialTabs();
+    void setUpRelease();
     void applyRawMaterialEditability(bool changing);
     void refreshRawMaterialPage(int index);
     void b_excluiMateriaClick(bool leftovers);
