@@ -211,6 +211,54 @@
         <source>Consumo Teórico gerado com sucesso!</source>
         <translation>Theoretical consumption generated successfully!</translation>
     </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Release for Shipping</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Release Customer Orders for Shipping</translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação de todas as Ordens de Produção selecionadas para iniciar os processos de produção?</source>
+        <translation>Confirm releasing the schedule of all selected Production Orders to start production?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
+        <translation>Confirm disabling the schedule of all selected Production Orders?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>WARNING! Enter user name and password correctly!</translation>
+    </message>
+    <message>
+        <source>Liberando Ordens de Produção...</source>
+        <translation>Releasing Production Orders...</translation>
+    </message>
+    <message>
+        <source>Desfazendo a liberação das Ordens de Produção...</source>
+        <translation>Undoing the release of the Production Orders...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido </source>
+        <translation>Warning! Customer order </translation>
+    </message>
+    <message>
+        <source> está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation> has incomplete production. Confirm releasing it for shipping?</translation>
+    </message>
+    <message>
+        <source>Pedido(s) </source>
+        <translation>Customer order(s) </translation>
+    </message>
+    <message>
+        <source> liberado(s) para expedição com sucesso!</source>
+        <translation> released for shipping successfully!</translation>
+    </message>
 </context>
 <context>
     <name>host</name>
@@ -1864,6 +1912,18 @@ Reading</translation>
         <source>Disponível em breve: a janela de Matéria-Prima ainda não está pronta.</source>
         <translation>Coming soon: the Raw Material window is not ready yet.</translation>
     </message>
+    <message>
+        <source>Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?</source>
+        <translation>Confirm releasing the schedule of this Production Order to start production?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
+        <translation>Confirm disabling the schedule of this Production Order?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>WARNING! Enter user name and password correctly!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
@@ -2655,6 +2715,102 @@ Sales order already shipped.</translation>
     <message>
         <source>Previsão Início</source>
         <translation>Expected Start</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::BatchTexts</name>
+    <message>
+        <source>%1 de %2 Ordem(ns) de Produção processada(s).</source>
+        <translation>%1 of %2 Production Order(s) processed.</translation>
+    </message>
+    <message>
+        <source>O.P. %1 não processada: %2</source>
+        <translation>P.O. %1 not processed: %2</translation>
+    </message>
+    <message>
+        <source>Interrompido na O.P. %1: %2</source>
+        <translation>Stopped at P.O. %1: %2</translation>
+    </message>
+    <message>
+        <source>Interrompido pelo usuário.</source>
+        <translation>Cancelled by the user.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::OrderTexts</name>
+    <message>
+        <source>Atenção! Operação não permitida a Ordem de Produção está </source>
+        <translation>Warning! Operation not allowed, the Production Order is </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não existe mais (excluída por outro usuário). Atualize a tela.</source>
+        <translation>Production Order %1 no longer exists (deleted by another user). Refresh the screen.</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ReleaseTexts</name>
+    <message>
+        <source>O.P. %1 liberada com autorização de %2</source>
+        <translation>P.O. %1 released as authorised by %2</translation>
+    </message>
+    <message>
+        <source>Liberação da O.P. %1 desfeita com autorização de %2</source>
+        <translation>Release of P.O. %1 undone as authorised by %2</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>User not allowed to release the schedule!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>User not allowed to disable the schedule!</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>For this sales order destination the quantity to produce must be given in KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>Warning! The quantity to produce cannot exceed the quantity of the sales order destination!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!</source>
+        <translation>Operation not allowed! The reception order must be given for the raw material!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!</source>
+        <translation>Operation not carried out! The slaughter date was not given on the raw material. Please check!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: a sales order is required for production!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 já está liberada (liberada por outra estação ou usuário). Atualize a tela.</source>
+        <translation>Production Order %1 is already released (by another workstation or user). Refresh the screen.</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não está mais liberada (alterada por outra estação ou usuário). Atualize a tela.</source>
+        <translation>Production Order %1 is no longer released (changed by another workstation or user). Refresh the screen.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ShippingTexts</name>
+    <message>
+        <source>O Pedido %1 não está mais em produção (liberado ou alterado por outro usuário). Atualize a tela.</source>
+        <translation>Customer order %1 is no longer in production (released or changed by another user). Refresh the screen.</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,54 @@
         <source>Consumo Teórico gerado com sucesso!</source>
         <translation>¡Consumo Teórico generado con éxito!</translation>
     </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Liberar Expedición</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Liberar Pedidos para Expedición</translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação de todas as Ordens de Produção selecionadas para iniciar os processos de produção?</source>
+        <translation>¿Confirma la liberación de la Programación de todas las Órdenes de Producción seleccionadas para iniciar los procesos de producción?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
+        <translation>¿Confirma Deshabilitar la Programación de todas las Órdenes de Producción seleccionadas?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>¡ATENCIÓN! ¡Informe usuario y contraseña correctamente!</translation>
+    </message>
+    <message>
+        <source>Liberando Ordens de Produção...</source>
+        <translation>Liberando Órdenes de Producción...</translation>
+    </message>
+    <message>
+        <source>Desfazendo a liberação das Ordens de Produção...</source>
+        <translation>Deshaciendo la liberación de las Órdenes de Producción...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido </source>
+        <translation>¡Atención! Pedido </translation>
+    </message>
+    <message>
+        <source> está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation> tiene producción incompleta. ¿Confirma la Liberación para Expedición?</translation>
+    </message>
+    <message>
+        <source>Pedido(s) </source>
+        <translation>Pedido(s) </translation>
+    </message>
+    <message>
+        <source> liberado(s) para expedição com sucesso!</source>
+        <translation> liberado(s) para expedición con éxito!</translation>
+    </message>
 </context>
 <context>
     <name>host</name>
@@ -1864,6 +1912,18 @@ Lectura</translation>
         <source>Disponível em breve: a janela de Matéria-Prima ainda não está pronta.</source>
         <translation>Disponible pronto: la ventana de Materia Prima aún no está lista.</translation>
     </message>
+    <message>
+        <source>Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?</source>
+        <translation>¿Confirma la liberación de la Programación de esta Orden de Producción para iniciar los procesos de producción?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
+        <translation>¿Confirma Deshabilitar la Programación de esta Orden de Producción?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>¡ATENCIÓN! ¡Informe usuario y contraseña correctamente!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
@@ -2655,6 +2715,102 @@ Orden de Venta Despachada.</translation>
     <message>
         <source>Previsão Início</source>
         <translation>Inicio Previsto</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::BatchTexts</name>
+    <message>
+        <source>%1 de %2 Ordem(ns) de Produção processada(s).</source>
+        <translation>%1 de %2 Orden(es) de Producción procesada(s).</translation>
+    </message>
+    <message>
+        <source>O.P. %1 não processada: %2</source>
+        <translation>O.P. %1 no procesada: %2</translation>
+    </message>
+    <message>
+        <source>Interrompido na O.P. %1: %2</source>
+        <translation>Interrumpido en la O.P. %1: %2</translation>
+    </message>
+    <message>
+        <source>Interrompido pelo usuário.</source>
+        <translation>Interrumpido por el usuario.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::OrderTexts</name>
+    <message>
+        <source>Atenção! Operação não permitida a Ordem de Produção está </source>
+        <translation>¡Atención! Operación no permitida, la Orden de Producción está </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não existe mais (excluída por outro usuário). Atualize a tela.</source>
+        <translation>La Orden de Producción %1 ya no existe (eliminada por otro usuario). Actualice la pantalla.</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Finalizada</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelada</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ReleaseTexts</name>
+    <message>
+        <source>O.P. %1 liberada com autorização de %2</source>
+        <translation>O.P. %1 liberada con autorización de %2</translation>
+    </message>
+    <message>
+        <source>Liberação da O.P. %1 desfeita com autorização de %2</source>
+        <translation>Liberación de la O.P. %1 deshecha con autorización de %2</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>¡Usuario sin permiso para realizar la Liberación de la Programación!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>¡Usuario sin permiso para Deshabilitar la Programación!</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>Para este Destino de la Orden de Venta, es necesario informar la cantidad a producir en KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>¡Atención! ¡La Cantidad a Producir no puede ser mayor que la cantidad del Destino de la Orden de Venta!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!</source>
+        <translation>¡Operación no Permitida! ¡Es Necesario informar el campo Orden de Recepción para la Materia Prima!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!</source>
+        <translation>¡Operación no realizada! La Fecha de Faena no fue informada en la Materia Prima. ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>¡El Producto %1 pertenece a una línea de exportación, siendo obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 já está liberada (liberada por outra estação ou usuário). Atualize a tela.</source>
+        <translation>La Orden de Producción %1 ya está liberada (liberada por otra estación o usuario). Actualice la pantalla.</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não está mais liberada (alterada por outra estação ou usuário). Atualize a tela.</source>
+        <translation>La Orden de Producción %1 ya no está liberada (modificada por otra estación o usuario). Actualice la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ShippingTexts</name>
+    <message>
+        <source>O Pedido %1 não está mais em produção (liberado ou alterado por outro usuário). Atualize a tela.</source>
+        <translation>El Pedido %1 ya no está en producción (liberado o modificado por otro usuario). Actualice la pantalla.</translation>
     </message>
 </context>
 </TS>
