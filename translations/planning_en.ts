@@ -211,6 +211,54 @@
         <source>Consumo Teórico gerado com sucesso!</source>
         <translation>Theoretical consumption generated successfully!</translation>
     </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Release for Shipping</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Release Customer Orders for Shipping</translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação de todas as Ordens de Produção selecionadas para iniciar os processos de produção?</source>
+        <translation>Confirm releasing the schedule of all selected Production Orders to start production?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
+        <translation>Confirm disabling the schedule of all selected Production Orders?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>WARNING! Enter user name and password correctly!</translation>
+    </message>
+    <message>
+        <source>Liberando Ordens de Produção...</source>
+        <translation>Releasing Production Orders...</translation>
+    </message>
+    <message>
+        <source>Desfazendo a liberação das Ordens de Produção...</source>
+        <translation>Undoing the release of the Production Orders...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido </source>
+        <translation>Warning! Customer order </translation>
+    </message>
+    <message>
+        <source> está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation> has incomplete production. Confirm releasing it for shipping?</translation>
+    </message>
+    <message>
+        <source>Pedido(s) </source>
+        <translation>Customer order(s) </translation>
+    </message>
+    <message>
+        <source> liberado(s) para expedição com sucesso!</source>
+        <translation> released for shipping successfully!</translation>
+    </message>
 </context>
 <context>
     <name>host</name>
@@ -1864,6 +1912,150 @@ Reading</translation>
         <source>Disponível em breve: a janela de Matéria-Prima ainda não está pronta.</source>
         <translation>Coming soon: the Raw Material window is not ready yet.</translation>
     </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>ATTENTION! This product is not on the list of &quot;Products to Produce&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
+        <translation>ATTENTION! Material already listed as an input for the product </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um produto.</source>
+        <translation>ATTENTION! A product must be given.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um material.</source>
+        <translation>ATTENTION! A material must be given.</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
+        <translation>Accounting account not registered! Check the production line's settings.</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;Operation not allowed! A weighing is already recorded for this product in this Production Order!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado de Insumos não preenchido na Linha Produção: </source>
+        <translation>Inputs warehouse not set on the production line: </translation>
+    </message>
+    <message>
+        <source>. Por favor Verifique!</source>
+        <translation>. Please check!</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Production Finished</translation>
+    </message>
+    <message>
+        <source>Produção em Elaboração</source>
+        <translation>Production in Progress</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar os Insumos?</source>
+        <translation>Update the inputs?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) </source>
+        <translation>The inputs could not be generated because the product(s) </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informe o Encerramento!</source>
+        <translation>Operation not allowed! Give the ending!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
+        <translation>Operation not allowed! Its technical sheet does not allow this item to be changed in production.</translation>
+    </message>
+    <message>
+        <source>Não é Permitido alterar um Material inserido pela Ficha Técnica.</source>
+        <translation>A material inserted from the technical sheet may not be changed.</translation>
+    </message>
+    <message>
+        <source>Código Inválido</source>
+        <translation>Invalid Code</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
+        <translation>Select the input(s) to delete!</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir os insumos de um encerramento: eles são listados somados.</source>
+        <translation>The inputs of an ending may not be deleted: they are listed summed.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!</source>
+        <translation>An input inserted from the technical sheet may not be deleted!</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Não é possível excluir a última Nota de Remessa: existem Notas de Retorno lançadas para esta O.P. Exclua primeiro os retornos.</source>
+        <translation>The last Remittance Invoice cannot be deleted: Return Invoices are recorded for this P.O. Delete the returns first.</translation>
+    </message>
+    <message>
+        <source>Programação da Produção</source>
+        <translation>Production Scheduling</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a entidade de terceiro!</source>
+        <translation>The third-party entity must be given!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Saída.</source>
+        <translation>The Outgoing Invoice must be given.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta nota já esta lançada para esta O.P!</source>
+        <translation>Attention! This invoice is already recorded for this P.O!</translation>
+    </message>
+    <message>
+        <source>A Nota de Saída informada não é uma remessa autorizada para o beneficiador desta O.P.</source>
+        <translation>The Outgoing Invoice given is not an authorised remittance to this P.O.'s processor.</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar as Notas de Remessa!</source>
+        <translation>The Remittance Invoices must be given!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Entrada.</source>
+        <translation>The Incoming Invoice must be given.</translation>
+    </message>
+    <message>
+        <source>É necessario informar o Tipo de Retorno</source>
+        <translation>The Return Type must be given</translation>
+    </message>
+    <message>
+        <source>A Nota de Entrada informada não é um retorno do beneficiador das remessas desta O.P.</source>
+        <translation>The Incoming Invoice given is not a return from the processor of this P.O.'s remittances.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta Nota de Entrada já está lançada em outra O.P!</source>
+        <translation>Attention! This Incoming Invoice is already recorded on another P.O!</translation>
+    </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>Attention! There are outside-processing return items without a Consumption Type. Please check!</translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?</source>
+        <translation>Confirm releasing the schedule of this Production Order to start production?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
+        <translation>Confirm disabling the schedule of this Production Order?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>WARNING! Enter user name and password correctly!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
@@ -1989,6 +2181,10 @@ Reading</translation>
     <message>
         <source>% Desossa</source>
         <translation>% Deboning</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation>Print Identification Label</translation>
     </message>
 </context>
 <context>
@@ -2654,89 +2850,6 @@ Sales order already shipped.</translation>
     </message>
 </context>
 <context>
-    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
-    <message>
-        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
-        <translation>ATTENTION! This product is not on the list of &quot;Products to Produce&quot;.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
-        <translation>ATTENTION! Material already listed as an input for the product </translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! É necessário informar um produto.</source>
-        <translation>ATTENTION! A product must be given.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! É necessário informar um material.</source>
-        <translation>ATTENTION! A material must be given.</translation>
-    </message>
-    <message>
-        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
-        <translation>Accounting account not registered! Check the production line's settings.</translation>
-    </message>
-    <message>
-        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
-        <translation>&quot;Operation not allowed! A weighing is already recorded for this product in this Production Order!</translation>
-    </message>
-    <message>
-        <source>Almoxarifado de Insumos não preenchido na Linha Produção: </source>
-        <translation>Inputs warehouse not set on the production line: </translation>
-    </message>
-    <message>
-        <source>. Por favor Verifique!</source>
-        <translation>. Please check!</translation>
-    </message>
-    <message>
-        <source>&lt;Todos&gt;</source>
-        <translation>&lt;All&gt;</translation>
-    </message>
-    <message>
-        <source>Produção Finalizada</source>
-        <translation>Production Finished</translation>
-    </message>
-    <message>
-        <source>Produção em Elaboração</source>
-        <translation>Production in Progress</translation>
-    </message>
-    <message>
-        <source>Deseja Atualizar os Insumos?</source>
-        <translation>Update the inputs?</translation>
-    </message>
-    <message>
-        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) </source>
-        <translation>The inputs could not be generated because the product(s) </translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Informe o Encerramento!</source>
-        <translation>Operation not allowed! Give the ending!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
-        <translation>Operation not allowed! Its technical sheet does not allow this item to be changed in production.</translation>
-    </message>
-    <message>
-        <source>Não é Permitido alterar um Material inserido pela Ficha Técnica.</source>
-        <translation>A material inserted from the technical sheet may not be changed.</translation>
-    </message>
-    <message>
-        <source>Código Inválido</source>
-        <translation>Invalid Code</translation>
-    </message>
-    <message>
-        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
-        <translation>Select the input(s) to delete!</translation>
-    </message>
-    <message>
-        <source>Não é permitido excluir os insumos de um encerramento: eles são listados somados.</source>
-        <translation>The inputs of an ending may not be deleted: they are listed summed.</translation>
-    </message>
-    <message>
-        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!</source>
-        <translation>An input inserted from the technical sheet may not be deleted!</translation>
-    </message>
-</context>
-<context>
     <name>inputs::InputsTab</name>
     <message>
         <source>Embalagem</source>
@@ -2952,20 +3065,6 @@ Sales order already shipped.</translation>
     </message>
 </context>
 <context>
-    <name>items::ItemsTab</name>
-    <message>
-        <source>Imprime Etiqueta de Identificação</source>
-        <translation>Print Identification Label</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-</context>
-<context>
     <name>labels::LabelPrintJob</name>
     <message>
         <source>Imprime Etiqueta</source>
@@ -3043,57 +3142,6 @@ Sales order already shipped.</translation>
     <message>
         <source>impressora %1</source>
         <translation>printer %1</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
-    <message>
-        <source>Não é possível excluir a última Nota de Remessa: existem Notas de Retorno lançadas para esta O.P. Exclua primeiro os retornos.</source>
-        <translation>The last Remittance Invoice cannot be deleted: Return Invoices are recorded for this P.O. Delete the returns first.</translation>
-    </message>
-    <message>
-        <source>Programação da Produção</source>
-        <translation>Production Scheduling</translation>
-    </message>
-    <message>
-        <source>É Necessário informar a entidade de terceiro!</source>
-        <translation>The third-party entity must be given!</translation>
-    </message>
-    <message>
-        <source>É necessario informar a Nota de Saída.</source>
-        <translation>The Outgoing Invoice must be given.</translation>
-    </message>
-    <message>
-        <source>Atenção! Esta nota já esta lançada para esta O.P!</source>
-        <translation>Attention! This invoice is already recorded for this P.O!</translation>
-    </message>
-    <message>
-        <source>A Nota de Saída informada não é uma remessa autorizada para o beneficiador desta O.P.</source>
-        <translation>The Outgoing Invoice given is not an authorised remittance to this P.O.'s processor.</translation>
-    </message>
-    <message>
-        <source>É Necessário Informar as Notas de Remessa!</source>
-        <translation>The Remittance Invoices must be given!</translation>
-    </message>
-    <message>
-        <source>É necessario informar a Nota de Entrada.</source>
-        <translation>The Incoming Invoice must be given.</translation>
-    </message>
-    <message>
-        <source>É necessario informar o Tipo de Retorno</source>
-        <translation>The Return Type must be given</translation>
-    </message>
-    <message>
-        <source>A Nota de Entrada informada não é um retorno do beneficiador das remessas desta O.P.</source>
-        <translation>The Incoming Invoice given is not a return from the processor of this P.O.'s remittances.</translation>
-    </message>
-    <message>
-        <source>Atenção! Esta Nota de Entrada já está lançada em outra O.P!</source>
-        <translation>Attention! This Incoming Invoice is already recorded on another P.O!</translation>
-    </message>
-    <message>
-        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
-        <translation>Attention! There are outside-processing return items without a Consumption Type. Please check!</translation>
     </message>
 </context>
 <context>
@@ -3247,6 +3295,102 @@ Yes: Applied. No: Not Applied.</translation>
     <message>
         <source>Deseja excluir a Nota de Retorno %1 desta O.P.?</source>
         <translation>Delete Return Invoice %1 from this P.O.?</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::BatchTexts</name>
+    <message>
+        <source>%1 de %2 Ordem(ns) de Produção processada(s).</source>
+        <translation>%1 of %2 Production Order(s) processed.</translation>
+    </message>
+    <message>
+        <source>O.P. %1 não processada: %2</source>
+        <translation>P.O. %1 not processed: %2</translation>
+    </message>
+    <message>
+        <source>Interrompido na O.P. %1: %2</source>
+        <translation>Stopped at P.O. %1: %2</translation>
+    </message>
+    <message>
+        <source>Interrompido pelo usuário.</source>
+        <translation>Cancelled by the user.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::OrderTexts</name>
+    <message>
+        <source>Atenção! Operação não permitida a Ordem de Produção está </source>
+        <translation>Warning! Operation not allowed, the Production Order is </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não existe mais (excluída por outro usuário). Atualize a tela.</source>
+        <translation>Production Order %1 no longer exists (deleted by another user). Refresh the screen.</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ReleaseTexts</name>
+    <message>
+        <source>O.P. %1 liberada com autorização de %2</source>
+        <translation>P.O. %1 released as authorised by %2</translation>
+    </message>
+    <message>
+        <source>Liberação da O.P. %1 desfeita com autorização de %2</source>
+        <translation>Release of P.O. %1 undone as authorised by %2</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>User not allowed to release the schedule!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>User not allowed to disable the schedule!</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>For this sales order destination the quantity to produce must be given in KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>Warning! The quantity to produce cannot exceed the quantity of the sales order destination!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!</source>
+        <translation>Operation not allowed! The reception order must be given for the raw material!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!</source>
+        <translation>Operation not carried out! The slaughter date was not given on the raw material. Please check!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: a sales order is required for production!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 já está liberada (liberada por outra estação ou usuário). Atualize a tela.</source>
+        <translation>Production Order %1 is already released (by another workstation or user). Refresh the screen.</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não está mais liberada (alterada por outra estação ou usuário). Atualize a tela.</source>
+        <translation>Production Order %1 is no longer released (changed by another workstation or user). Refresh the screen.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ShippingTexts</name>
+    <message>
+        <source>O Pedido %1 não está mais em produção (liberado ou alterado por outro usuário). Atualize a tela.</source>
+        <translation>Customer order %1 is no longer in production (released or changed by another user). Refresh the screen.</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,54 @@
         <source>Consumo Teórico gerado com sucesso!</source>
         <translation>¡Consumo Teórico generado con éxito!</translation>
     </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Liberar Expedición</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Liberar Pedidos para Expedición</translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação de todas as Ordens de Produção selecionadas para iniciar os processos de produção?</source>
+        <translation>¿Confirma la liberación de la Programación de todas las Órdenes de Producción seleccionadas para iniciar los procesos de producción?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
+        <translation>¿Confirma Deshabilitar la Programación de todas las Órdenes de Producción seleccionadas?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>¡ATENCIÓN! ¡Informe usuario y contraseña correctamente!</translation>
+    </message>
+    <message>
+        <source>Liberando Ordens de Produção...</source>
+        <translation>Liberando Órdenes de Producción...</translation>
+    </message>
+    <message>
+        <source>Desfazendo a liberação das Ordens de Produção...</source>
+        <translation>Deshaciendo la liberación de las Órdenes de Producción...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido </source>
+        <translation>¡Atención! Pedido </translation>
+    </message>
+    <message>
+        <source> está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation> tiene producción incompleta. ¿Confirma la Liberación para Expedición?</translation>
+    </message>
+    <message>
+        <source>Pedido(s) </source>
+        <translation>Pedido(s) </translation>
+    </message>
+    <message>
+        <source> liberado(s) para expedição com sucesso!</source>
+        <translation> liberado(s) para expedición con éxito!</translation>
+    </message>
 </context>
 <context>
     <name>host</name>
@@ -1864,6 +1912,150 @@ Lectura</translation>
         <source>Disponível em breve: a janela de Matéria-Prima ainda não está pronta.</source>
         <translation>Disponible pronto: la ventana de Materia Prima aún no está lista.</translation>
     </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>¡ATENCIÓN! Este producto no está en la lista de &quot;Productos a Producir&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
+        <translation>¡ATENCIÓN! Material ya relacionado como insumo para el producto </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um produto.</source>
+        <translation>¡ATENCIÓN! Es necesario informar un producto.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um material.</source>
+        <translation>¡ATENCIÓN! Es necesario informar un material.</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
+        <translation>¡Cuenta Contable no Registrada! Verifique el Registro de la Línea de Producción.</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;¡Operación no permitida! Ya existe un pesaje registrado para este producto en esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado de Insumos não preenchido na Linha Produção: </source>
+        <translation>Almacén de Insumos no informado en la Línea de Producción: </translation>
+    </message>
+    <message>
+        <source>. Por favor Verifique!</source>
+        <translation>. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Producción Finalizada</translation>
+    </message>
+    <message>
+        <source>Produção em Elaboração</source>
+        <translation>Producción en Elaboración</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar os Insumos?</source>
+        <translation>¿Desea Actualizar los Insumos?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) </source>
+        <translation>No fue Posible generar los Insumos porque el(los) Producto(s) </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informe o Encerramento!</source>
+        <translation>¡Operación no permitida! ¡Informe el Cierre!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
+        <translation>¡Operación no permitida! Este ítem no tiene permiso para ser modificado en la producción en su registro de la ficha técnica.</translation>
+    </message>
+    <message>
+        <source>Não é Permitido alterar um Material inserido pela Ficha Técnica.</source>
+        <translation>No está Permitido modificar un Material insertado por la Ficha Técnica.</translation>
+    </message>
+    <message>
+        <source>Código Inválido</source>
+        <translation>Código Inválido</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
+        <translation>¡Es necesario seleccionar el(los) insumo(s) a eliminar!</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir os insumos de um encerramento: eles são listados somados.</source>
+        <translation>No está permitido eliminar los insumos de un cierre: se listan sumados.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!</source>
+        <translation>¡No está permitido eliminar un insumo insertado por la Ficha Técnica!</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Não é possível excluir a última Nota de Remessa: existem Notas de Retorno lançadas para esta O.P. Exclua primeiro os retornos.</source>
+        <translation>No es posible excluir la última Nota de Remesa: existen Notas de Retorno registradas para esta O.P. Excluya primero los retornos.</translation>
+    </message>
+    <message>
+        <source>Programação da Produção</source>
+        <translation>Programación de la Producción</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a entidade de terceiro!</source>
+        <translation>¡Es necesario informar la entidad tercera!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Saída.</source>
+        <translation>Es necesario informar la Nota de Salida.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta nota já esta lançada para esta O.P!</source>
+        <translation>¡Atención! ¡Esta nota ya está registrada para esta O.P!</translation>
+    </message>
+    <message>
+        <source>A Nota de Saída informada não é uma remessa autorizada para o beneficiador desta O.P.</source>
+        <translation>La Nota de Salida informada no es una remesa autorizada para el procesador de esta O.P.</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar as Notas de Remessa!</source>
+        <translation>¡Es necesario informar las Notas de Remesa!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Entrada.</source>
+        <translation>Es necesario informar la Nota de Entrada.</translation>
+    </message>
+    <message>
+        <source>É necessario informar o Tipo de Retorno</source>
+        <translation>Es necesario informar el Tipo de Retorno</translation>
+    </message>
+    <message>
+        <source>A Nota de Entrada informada não é um retorno do beneficiador das remessas desta O.P.</source>
+        <translation>La Nota de Entrada informada no es un retorno del procesador de las remesas de esta O.P.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta Nota de Entrada já está lançada em outra O.P!</source>
+        <translation>¡Atención! ¡Esta Nota de Entrada ya está registrada en otra O.P!</translation>
+    </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>¡Atención! Existe(n) ítem(s) de retorno de procesamiento externo sin el Tipo Consumo informado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?</source>
+        <translation>¿Confirma la liberación de la Programación de esta Orden de Producción para iniciar los procesos de producción?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
+        <translation>¿Confirma Deshabilitar la Programación de esta Orden de Producción?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>¡ATENCIÓN! ¡Informe usuario y contraseña correctamente!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
@@ -1989,6 +2181,10 @@ Lectura</translation>
     <message>
         <source>% Desossa</source>
         <translation>% Deshuese</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation>Imprime Etiqueta de Identificación</translation>
     </message>
 </context>
 <context>
@@ -2654,89 +2850,6 @@ Orden de Venta Despachada.</translation>
     </message>
 </context>
 <context>
-    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
-    <message>
-        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
-        <translation>¡ATENCIÓN! Este producto no está en la lista de &quot;Productos a Producir&quot;.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
-        <translation>¡ATENCIÓN! Material ya relacionado como insumo para el producto </translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! É necessário informar um produto.</source>
-        <translation>¡ATENCIÓN! Es necesario informar un producto.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO! É necessário informar um material.</source>
-        <translation>¡ATENCIÓN! Es necesario informar un material.</translation>
-    </message>
-    <message>
-        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
-        <translation>¡Cuenta Contable no Registrada! Verifique el Registro de la Línea de Producción.</translation>
-    </message>
-    <message>
-        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
-        <translation>&quot;¡Operación no permitida! Ya existe un pesaje registrado para este producto en esta Orden de Producción!</translation>
-    </message>
-    <message>
-        <source>Almoxarifado de Insumos não preenchido na Linha Produção: </source>
-        <translation>Almacén de Insumos no informado en la Línea de Producción: </translation>
-    </message>
-    <message>
-        <source>. Por favor Verifique!</source>
-        <translation>. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>&lt;Todos&gt;</source>
-        <translation>&lt;Todos&gt;</translation>
-    </message>
-    <message>
-        <source>Produção Finalizada</source>
-        <translation>Producción Finalizada</translation>
-    </message>
-    <message>
-        <source>Produção em Elaboração</source>
-        <translation>Producción en Elaboración</translation>
-    </message>
-    <message>
-        <source>Deseja Atualizar os Insumos?</source>
-        <translation>¿Desea Actualizar los Insumos?</translation>
-    </message>
-    <message>
-        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) </source>
-        <translation>No fue Posible generar los Insumos porque el(los) Producto(s) </translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Informe o Encerramento!</source>
-        <translation>¡Operación no permitida! ¡Informe el Cierre!</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
-        <translation>¡Operación no permitida! Este ítem no tiene permiso para ser modificado en la producción en su registro de la ficha técnica.</translation>
-    </message>
-    <message>
-        <source>Não é Permitido alterar um Material inserido pela Ficha Técnica.</source>
-        <translation>No está Permitido modificar un Material insertado por la Ficha Técnica.</translation>
-    </message>
-    <message>
-        <source>Código Inválido</source>
-        <translation>Código Inválido</translation>
-    </message>
-    <message>
-        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
-        <translation>¡Es necesario seleccionar el(los) insumo(s) a eliminar!</translation>
-    </message>
-    <message>
-        <source>Não é permitido excluir os insumos de um encerramento: eles são listados somados.</source>
-        <translation>No está permitido eliminar los insumos de un cierre: se listan sumados.</translation>
-    </message>
-    <message>
-        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!</source>
-        <translation>¡No está permitido eliminar un insumo insertado por la Ficha Técnica!</translation>
-    </message>
-</context>
-<context>
     <name>inputs::InputsTab</name>
     <message>
         <source>Embalagem</source>
@@ -2952,20 +3065,6 @@ Orden de Venta Despachada.</translation>
     </message>
 </context>
 <context>
-    <name>items::ItemsTab</name>
-    <message>
-        <source>Imprime Etiqueta de Identificação</source>
-        <translation>Imprime Etiqueta de Identificación</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-</context>
-<context>
     <name>labels::LabelPrintJob</name>
     <message>
         <source>Imprime Etiqueta</source>
@@ -3043,57 +3142,6 @@ Orden de Venta Despachada.</translation>
     <message>
         <source>impressora %1</source>
         <translation>impresora %1</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
-    <message>
-        <source>Não é possível excluir a última Nota de Remessa: existem Notas de Retorno lançadas para esta O.P. Exclua primeiro os retornos.</source>
-        <translation>No es posible excluir la última Nota de Remesa: existen Notas de Retorno registradas para esta O.P. Excluya primero los retornos.</translation>
-    </message>
-    <message>
-        <source>Programação da Produção</source>
-        <translation>Programación de la Producción</translation>
-    </message>
-    <message>
-        <source>É Necessário informar a entidade de terceiro!</source>
-        <translation>¡Es necesario informar la entidad tercera!</translation>
-    </message>
-    <message>
-        <source>É necessario informar a Nota de Saída.</source>
-        <translation>Es necesario informar la Nota de Salida.</translation>
-    </message>
-    <message>
-        <source>Atenção! Esta nota já esta lançada para esta O.P!</source>
-        <translation>¡Atención! ¡Esta nota ya está registrada para esta O.P!</translation>
-    </message>
-    <message>
-        <source>A Nota de Saída informada não é uma remessa autorizada para o beneficiador desta O.P.</source>
-        <translation>La Nota de Salida informada no es una remesa autorizada para el procesador de esta O.P.</translation>
-    </message>
-    <message>
-        <source>É Necessário Informar as Notas de Remessa!</source>
-        <translation>¡Es necesario informar las Notas de Remesa!</translation>
-    </message>
-    <message>
-        <source>É necessario informar a Nota de Entrada.</source>
-        <translation>Es necesario informar la Nota de Entrada.</translation>
-    </message>
-    <message>
-        <source>É necessario informar o Tipo de Retorno</source>
-        <translation>Es necesario informar el Tipo de Retorno</translation>
-    </message>
-    <message>
-        <source>A Nota de Entrada informada não é um retorno do beneficiador das remessas desta O.P.</source>
-        <translation>La Nota de Entrada informada no es un retorno del procesador de las remesas de esta O.P.</translation>
-    </message>
-    <message>
-        <source>Atenção! Esta Nota de Entrada já está lançada em outra O.P!</source>
-        <translation>¡Atención! ¡Esta Nota de Entrada ya está registrada en otra O.P!</translation>
-    </message>
-    <message>
-        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
-        <translation>¡Atención! Existe(n) ítem(s) de retorno de procesamiento externo sin el Tipo Consumo informado. ¡Por favor verifique!</translation>
     </message>
 </context>
 <context>
@@ -3247,6 +3295,102 @@ Sí: Aplicado. No: No Aplicado.</translation>
     <message>
         <source>Deseja excluir a Nota de Retorno %1 desta O.P.?</source>
         <translation>¿Desea excluir la Nota de Retorno %1 de esta O.P.?</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::BatchTexts</name>
+    <message>
+        <source>%1 de %2 Ordem(ns) de Produção processada(s).</source>
+        <translation>%1 de %2 Orden(es) de Producción procesada(s).</translation>
+    </message>
+    <message>
+        <source>O.P. %1 não processada: %2</source>
+        <translation>O.P. %1 no procesada: %2</translation>
+    </message>
+    <message>
+        <source>Interrompido na O.P. %1: %2</source>
+        <translation>Interrumpido en la O.P. %1: %2</translation>
+    </message>
+    <message>
+        <source>Interrompido pelo usuário.</source>
+        <translation>Interrumpido por el usuario.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::OrderTexts</name>
+    <message>
+        <source>Atenção! Operação não permitida a Ordem de Produção está </source>
+        <translation>¡Atención! Operación no permitida, la Orden de Producción está </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não existe mais (excluída por outro usuário). Atualize a tela.</source>
+        <translation>La Orden de Producción %1 ya no existe (eliminada por otro usuario). Actualice la pantalla.</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Finalizada</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelada</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ReleaseTexts</name>
+    <message>
+        <source>O.P. %1 liberada com autorização de %2</source>
+        <translation>O.P. %1 liberada con autorización de %2</translation>
+    </message>
+    <message>
+        <source>Liberação da O.P. %1 desfeita com autorização de %2</source>
+        <translation>Liberación de la O.P. %1 deshecha con autorización de %2</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>¡Usuario sin permiso para realizar la Liberación de la Programación!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>¡Usuario sin permiso para Deshabilitar la Programación!</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>Para este Destino de la Orden de Venta, es necesario informar la cantidad a producir en KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>¡Atención! ¡La Cantidad a Producir no puede ser mayor que la cantidad del Destino de la Orden de Venta!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!</source>
+        <translation>¡Operación no Permitida! ¡Es Necesario informar el campo Orden de Recepción para la Materia Prima!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!</source>
+        <translation>¡Operación no realizada! La Fecha de Faena no fue informada en la Materia Prima. ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>¡El Producto %1 pertenece a una línea de exportación, siendo obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 já está liberada (liberada por outra estação ou usuário). Atualize a tela.</source>
+        <translation>La Orden de Producción %1 ya está liberada (liberada por otra estación o usuario). Actualice la pantalla.</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não está mais liberada (alterada por outra estação ou usuário). Atualize a tela.</source>
+        <translation>La Orden de Producción %1 ya no está liberada (modificada por otra estación o usuario). Actualice la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ShippingTexts</name>
+    <message>
+        <source>O Pedido %1 não está mais em produção (liberado ou alterado por outro usuário). Atualize a tela.</source>
+        <translation>El Pedido %1 ya no está en producción (liberado o modificado por otro usuario). Actualice la pantalla.</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,9 @@ create table tavix_pec.destino_abate (
     prioridade                  numeric,
     ativo                       numeric(1) default 1
         constraint ck_destino_abate_ativo check (ativo in (0, 1)),
-    data_abate                  timestamp(0),
+    -- 1: the raw materials of an order for this destination need their slaughter date.
+    data_abate                  numeric(1) default 0
+        constraint ck_destino_abate_data_abate check (data_abate in (0, 1)),
     exige_controle_contra_marca numeric(1) default 0
         constraint ck_destino_abate_exige_controle_contra_marca check (exige_controle_contra_marca in (0, 1)),
     controle_lote_por_op        numeric(1) default 0

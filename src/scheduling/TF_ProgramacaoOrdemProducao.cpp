@@ -85,7 +85,8 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(db::Connection* connect
     : TF_EntryGrid5(connection, parent),
       Q_Empresa(connection, QStringLiteral("Q_Empresa")),
       Q_Parametros(connection, QStringLiteral("Q_Parametros")),
-      Q_Funcionario(connection, QStringLiteral("Q_Funcionario")) {
+      Q_Funcionario(connection, QStringLiteral("Q_Funcionario")),
+      Q_PELiberarExpedicao(connection, QStringLiteral("Q_PELiberarExpedicao")) {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
     Q_Empresa.sql() = scheduling::sql::lines();
     Q_Parametros.sql() = scheduling::sql::parameters();
@@ -107,6 +108,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(db::Connection* connect
 
     buildUi();
     installEvents();
+    setUpRelease();
     // FormCreate: the order editor lives as long as the screen.
     F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this, this);
     host::ArrangeToolbarButtons(ToolBar1);
@@ -141,7 +143,7 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     btnLiberarOP->hide();
     // The actions of copying, mother orders, ending, inputs, closing and releasing come
     // with their own windows; until then the buttons say so instead of doing nothing.
-    for (QToolButton* b : {b_copiar, btnOPMae, B_Encerrar, B_Insumos, b_fechar, btnLiberarOP})
+    for (QToolButton* b : {b_copiar, btnOPMae, B_Encerrar, B_Insumos, b_fechar})
         connect(b, &QToolButton::clicked, this, fw::guardedSlot([this, b] {
                     // Copying and a new mother order create orders: a shortcut must not get
                     // past the insert right that disabled the button.

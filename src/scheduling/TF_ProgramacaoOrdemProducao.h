@@ -63,6 +63,13 @@ public:
     void AtualizaCaptionFechar();
     // The selection list of the shift grid.
     void EsvaziaSelecao();
+    // Ticks (or unticks) an order of the list: screen state only, never posted. The release
+    // button shows the caption the first ticked order implies.
+    void marcaSelecao(int idTabelaPcp, bool marcada);
+    // Releases, or takes back to typing, the ticked orders; releases the ticked customer
+    // orders for shipping.
+    void btnLiberarOPClick();
+    void btnLiberarExpedicaoClick();
 
     // The selected line (current row of Q_Empresa): id, or 0 when the user has none.
     double selectedLine() const;
@@ -77,6 +84,8 @@ public:
     db::DataSet Q_Empresa;
     db::DataSet Q_Parametros;
     db::DataSet Q_Funcionario;
+    // Customer orders in production ("Liberar Expedição"), ticked through SELECIONADO.
+    db::DataSet Q_PELiberarExpedicao;
 
     // Form state.
     bool vAbrindoQuery = false;
@@ -97,6 +106,7 @@ public:
     QToolButton* b_fechar = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* btnLiberarOP = nullptr;
+    QToolButton* btnLiberarExpedicao = nullptr;
     QAction* Localiza1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabGenerica = nullptr;
@@ -139,6 +149,7 @@ private:
     // "" for a page that does not show the order list.
     QString listKindOf(const QWidget* page) const;
     void PageControl1Change();
+    void setUpRelease();
 
     // Page changes made while the list is about to be loaded anyway reload nothing.
     struct PageSwitch {

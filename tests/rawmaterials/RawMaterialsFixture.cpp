@@ -44,7 +44,7 @@ void RawMaterialsTest::SetUp() {
         "where id_linha_producao = 1");
     exec("update tavix.config_tavix set versao_controle_estoque = 2, utiliza_rendimento = 1");
     exec("update tavix_ven.produto set id_ficha_tecnica = 5002 where sequencial_produto = 2");
-    exec("update tavix_pec.destino_abate set data_abate = null where id_destino_abate = 4");
+    exec("update tavix_pec.destino_abate set data_abate = 0 where id_destino_abate = 4");
     exec(
         "update tavix_pec.parametros set hora_inicio_abate = '05:30', quantidade_cabeca_abate_hora = 110 "
         "where codigo_empresa = 1");

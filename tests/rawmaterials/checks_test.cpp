@@ -107,7 +107,7 @@ const CheckCase kCases[] = {
     {"no_slaughter_date_for_a_dated_destination",
      [] {
          RawMaterialsTest::exec(
-             "update tavix_pec.destino_abate set data_abate = current_date "
+             "update tavix_pec.destino_abate set data_abate = 1 "
              "where id_destino_abate = 4");
          RawMaterialsTest::exec(
              "insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, "

@@ -112,6 +112,8 @@ public:
     void b_AtualizaInsumosClick(bool joint);
     void b_adicionarInsumoClick(bool joint);
     void b_excluirInsumoClick(bool joint);
+    // "&Liberar OP" / "&Desfazer Liberação": releases the order or takes it back to typing.
+    void B_LiberarProgramacaoClick();
 
     // The order's state when it was last posted (the screen copies it in).
     QString situacao_atual;
@@ -212,6 +214,7 @@ private:
     void applyItemsEditability(bool changing);
     void checkSlaughterLots();
     void setUpRawMaterialTabs();
+    void setUpRelease();
     void applyRawMaterialEditability(bool changing);
     void refreshRawMaterialPage(int index);
     void b_excluiMateriaClick(bool leftovers);

@@ -87,7 +87,7 @@ void OrderRawMaterials::checkSlaughterDate() {
                            "  join tavix_ven.ordem_venda v on v.id_ordem_venda = coalesce(i.id_ordem_venda, "
                            "t.id_ordem_venda)\n"
                            "  join tavix_pec.destino_abate d on d.id_destino_abate = v.id_destino_abate\n"
-                           " where i.id_tabela_pcp = :ID and d.data_abate is not null\n"
+                           " where i.id_tabela_pcp = :ID and coalesce(d.data_abate, 0) = 1\n"
                            " limit 1"),
             order);
         if (!isNullValue(dated)) {
