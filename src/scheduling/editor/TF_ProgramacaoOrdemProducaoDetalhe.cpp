@@ -29,6 +29,7 @@
 #include "editor/items/OrderItems.h"
 #include "editor/rawmaterials/OrderRawMaterials.h"
 #include "editor/rawmaterials/RawMaterialsTab.h"
+#include "editor/rawmaterials/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
 #include "framework/core/Guard.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"

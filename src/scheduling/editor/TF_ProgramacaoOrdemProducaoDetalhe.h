@@ -31,6 +31,7 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
+class TF_ProgramacaoOrdemProducaoDetalheMateria;
 namespace items {
 class OrderItems;
 class ItemsTab;
@@ -80,6 +81,7 @@ public:
     // The items of the order being edited (the items tab's dataset and rules).
     items::OrderItems* itemsOfOrder() const override { return items_.get(); }
     rawmaterials::OrderRawMaterials* rawMaterialsOfOrder() const { return raw_.get(); }
+    TF_ProgramacaoOrdemProducaoDetalheMateria* rawMaterialDialog() const { return rawDialog_.get(); }
 
     // --- header exits and lookups (run by focus changes, F3 and the buttons) ------------------
     void DBEdit6Exit();                 // line
@@ -200,6 +202,10 @@ private:
     void applyRawMaterialEditability(bool changing);
     void refreshRawMaterialPage(int index);
     void b_excluiMateriaClick(bool leftovers);
+    void b_addMateriaClick(bool leftovers);
+    void b_modificaMateriaClick(bool leftovers);
+    // "Altera Matéria-Prima" on raw material `id` (not a leftover).
+    void openRawMaterial(const QVariant& id);
     void B_AtualizaMateriaPrimaClick();
 
     // Show steps.
@@ -239,6 +245,8 @@ private:
     std::unique_ptr<rawmaterials::RawMaterialsTab> rawTab_;
     std::unique_ptr<rawmaterials::RawMaterialsTab> leftoverTab_;
     std::unique_ptr<rawmaterials::SlaughterScaleTab> scaleTab_;
+    // Edits the raw materials, so it goes before them.
+    std::unique_ptr<TF_ProgramacaoOrdemProducaoDetalheMateria> rawDialog_;
     editor::OrderPermissions permissions_;
     editor::TabLayout layout_;
     bool applyingLayout_ = false;
