@@ -109,6 +109,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(db::Connection* connect
     buildUi();
     installEvents();
     setUpRelease();
+    setUpClosing();
     // FormCreate: the order editor lives as long as the screen.
     F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this, this);
     host::ArrangeToolbarButtons(ToolBar1);
@@ -633,11 +634,6 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterScroll() {
     for (QToolButton* b : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP}) b->setEnabled(order);
     Imprime1->setEnabled(B_Print->isEnabled());
     applyWriteRights();
-}
-
-void TF_ProgramacaoOrdemProducao::AtualizaCaptionFechar() {
-    // Closing and reopening decide the caption from the order once they exist.
-    if (b_fechar) b_fechar->setText(tr("&Fechar"));
 }
 
 void TF_ProgramacaoOrdemProducao::ReposicionarCalendario() {
