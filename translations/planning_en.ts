@@ -3601,4 +3601,19 @@ Yes: Applied. No: Not Applied.</translation>
         <translation>Attention! Destination %1 samples random boxes without first or last box and with a single box per lot: there is no weight interval between samples. Check the Destination record.</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Deseja Encerrar a Ordem de Produção? </source>
+        <translation>End the Production Order? </translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Ordem de Produção %1 ?</source>
+        <translation>Close Production Order %1?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Ordem de Produção %1 ?</source>
+        <translation>Reopen Production Order %1?</translation>
+    </message>
+</context>
 </TS>

@@ -3601,4 +3601,19 @@ Sí: Aplicado. No: No Aplicado.</translation>
         <translation>¡Atención! El Destino %1 recolecta muestras aleatorias sin primera ni última caja y con una sola caja por lote: no hay intervalo de peso entre las muestras. Verifique el registro del Destino.</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Deseja Encerrar a Ordem de Produção? </source>
+        <translation>¿Desea Finalizar la Orden de Producción? </translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Ordem de Produção %1 ?</source>
+        <translation>¿Desea Cerrar la Orden de Producción %1?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Ordem de Produção %1 ?</source>
+        <translation>¿Desea Reabrir la Orden de Producción %1?</translation>
+    </message>
+</context>
 </TS>

@@ -142,9 +142,9 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     SpeedButton1->setEnabled(false);
     btnLiberarOP = add("btnLiberarOP", QStyle::SP_ArrowForward);
     btnLiberarOP->hide();
-    // The actions of copying, mother orders, ending, inputs, closing and releasing come
-    // with their own windows; until then the buttons say so instead of doing nothing.
-    for (QToolButton* b : {b_copiar, btnOPMae, B_Encerrar, B_Insumos, b_fechar})
+    // The actions of copying, mother orders and inputs come with their own windows; until
+    // then the buttons say so instead of doing nothing (ending and closing: setUpClosing).
+    for (QToolButton* b : {b_copiar, btnOPMae, B_Insumos})
         connect(b, &QToolButton::clicked, this, fw::guardedSlot([this, b] {
                     // Copying and a new mother order create orders: a shortcut must not get
                     // past the insert right that disabled the button.

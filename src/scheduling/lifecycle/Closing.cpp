@@ -44,6 +44,13 @@ const QString kFechar = QStringLiteral(
 const QString kReabrir = QStringLiteral(
     "call /*PRG# 7994*/ pkg_tabela_pcp.reabrir_ordem_producao(cast(:ID as numeric), cast(:ENCERRAMENTO as numeric))");
 
+// The closing stamp of what the close concerned: the ending, or the order.
+const QString kCarimbo = QStringLiteral(
+    "select coalesce((select e.data_fechamento from tavix_pcp.tabela_pcp_encerramento e\n"
+    "                  where e.id_tabela_pcp_encerramento = :ENCERRAMENTO),\n"
+    "                (select t.data_fechamento from tavix_pcp.tabela_pcp t\n"
+    "                  where t.id_tabela_pcp = :ID and cast(:ENCERRAMENTO as numeric) = 0))");
+
 const QString kPesagens = QStringLiteral(
     "select count(*) from tavix_pec.pesagem_desossa pd\n"
     "  join tavix_pcp.ordem_producao o on o.id_ordem_producao = pd.id_ordem_producao\n"
@@ -181,7 +188,9 @@ void closeOrReopen(db::Connection& conn, const ClosingRequest& request, ClosingO
     if (request.close) {
         conn.exec(kFechar, target);
         QList<MissingInput> missing = outside.missingStock(conn, id);
-        if (!missing.isEmpty()) throw MissingStock(std::move(missing));
+        // The procedure stamps nothing when inputs lack stock, whatever the list shows of them.
+        if (!missing.isEmpty() || db::isNullValue(conn.scalar(kCarimbo, target)))
+            throw MissingStock(std::move(missing));
         notifyWebhooks(conn, c, QStringLiteral("I"), outside);
         if (c.preLabels) {
             conn.exec(kProducaoAutomatica, idParam(id));

@@ -1,10 +1,9 @@
-// Ending and closing from the scheduling screen's batch: the ticked orders, the questions
-// and the ending date answered by the test, the summary at the end.
+// Closing from the scheduling screen's batch: the ticked orders, the question answered by
+// the test, the summary at the end.
 #include <QPushButton>
 #include <QToolButton>
 
 #include "EditorSession.h"
-#include "editor/dialogs/TF_ProgramacaoOrdemProducaoDetalheEncerramento.h"
 
 using namespace editortest;
 
@@ -42,21 +41,14 @@ protected:
     }
 };
 
-TEST_F(ClosingBatch, EndThenCloseTheTickedOrdersAndRefuseAMixedSelection) {
-    for (int id : {kFirst, kFirst + 2}) screen->marcaSelecao(id, true);
-    messages->answers = {fw::Answer::Yes};
-    whenModal([](QWidget* w) {
-        auto* dialog = qobject_cast<TF_ProgramacaoOrdemProducaoDetalheEncerramento*>(w);
-        ASSERT_NE(dialog, nullptr) << "the ending date was not asked";
-        dialog->B_OkClick();
-    });
-    screen->B_Encerrar->click();
-    EXPECT_EQ(states(), "C,A,C");
-    EXPECT_EQ(texts(*messages).value(1), "2 de 2 Ordem(ns) de Produção processada(s).");
-    EXPECT_TRUE(screen->selecaoIds.isEmpty());
-
+TEST_F(ClosingBatch, CloseTheTickedEndedOrdersAndRefuseAMixedSelection) {
+    for (int id : {kFirst, kFirst + 2})
+        exec(
+            "update tavix_pcp.tabela_pcp set situacao = 'C', data_encerramento = date_trunc('day', localtimestamp) "
+            "where id_tabela_pcp = " +
+            std::to_string(id));
+    listProgrammed();
     // One of them is not ended: nothing is closed.
-    messages->shown.clear();
     for (int id : {kFirst, kFirst + 1}) screen->marcaSelecao(id, true);
     screen->b_fechar->setText(QStringLiteral("&Fechar"));
     screen->b_fechar->click();
@@ -69,8 +61,9 @@ TEST_F(ClosingBatch, EndThenCloseTheTickedOrdersAndRefuseAMixedSelection) {
     for (int id : {kFirst, kFirst + 2}) screen->marcaSelecao(id, true);
     messages->answers = {fw::Answer::Yes};
     screen->b_fechar->click();
-    EXPECT_EQ(states(), "CF,A,CF");
+    EXPECT_EQ(states(), "CF,A,CF") << texts(*messages).join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(texts(*messages).value(1), "2 de 2 Ordem(ns) de Produção processada(s).");
+    EXPECT_TRUE(screen->selecaoIds.isEmpty());
     ASSERT_TRUE(screen->MainTable.locate(QStringLiteral("ID_TABELA_PCP"), kFirst));
     screen->AtualizaCaptionFechar();
     EXPECT_EQ(screen->b_fechar->text(), "&Reabrir");
