@@ -173,7 +173,8 @@ BEGIN
 END
 $$;
 
--- Hours during which something ran (open periods count up to now).
+-- Hours during which something ran (open periods count up to now), the
+-- period the ending of production closed included.
 CREATE FUNCTION pkg_historico_horas_tabela_pcp.total_horas(p_id_tabela_pcp numeric) RETURNS numeric
     LANGUAGE plpgsql STABLE
     SET search_path = pg_catalog
@@ -188,7 +189,9 @@ BEGIN
                      / 3600, 2)
           FROM tavix_pcp.historico_horas_tabela_pcp h
          WHERE h.id_tabela_pcp = p_id_tabela_pcp
-           AND h.situacao IN ('A', 'E', 'S')), 0);
+           AND (h.situacao IN ('A', 'E', 'S')
+                -- the period the ending of production closed (state 'P', tipo 'F') ran until then
+                OR (h.situacao = 'P' AND h.tipo = 'F'))), 0);
 END
 $$;
 

@@ -13,6 +13,8 @@
 #include "ShowSchedulingForm.h"
 #include "TDataModule_Library.h"
 #include "TF_ProgramacaoOrdemProducao.h"
+#include "TOrdem_Producao.h"
+#include "TReclassificacao.h"
 #include "U_TAVIX.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
@@ -21,8 +23,8 @@
 #include "framework/forms/TF_EntryGrid5.h"
 #include "framework/preview/TF_Listagem5.h"
 #include "framework/report/ReportEnvironment.h"
+#include "lifecycle/Webhooks.h"
 #include "lookup/TF_PesquisaGlobal5.h"
-
 
 namespace host {
 namespace {
@@ -111,6 +113,20 @@ bool Module::startUp() {
         fw::setReportEnvironment(std::move(env));
         r.dataModule = std::make_unique<TDataModule_Library>();
         DataModule_Library = r.dataModule.get();
+        // Closing and reopening post the two webhooks on the shared session's server, each
+        // data module made for the call and freed after it.
+        lifecycle::WebhookPoster poster;
+        poster.postOrder = [](double id, const QString& operation) {
+            integration::TOrdem_Producao wh(dataBase(), DataModule_Library->Database1.params());
+            return QString::fromStdString(
+                wh.Post_Ordem_Producao(QString::number(id, 'f', 0).toStdString(), operation.toStdString(), "N"));
+        };
+        poster.postReclassification = [](double id, const QString& operation, const QString& kind) {
+            integration::TReclassificacao wh(dataBase(), DataModule_Library->Database1.params());
+            return QString::fromStdString(wh.Post_Reclassificacao(QString::number(id, 'f', 0).toStdString(),
+                                                                  operation.toStdString(), kind.toStdString(), "N"));
+        };
+        lifecycle::installWebhookPoster(std::move(poster));
         // Every screen draws its read-only fields alike, whatever made them read-only.
         fw::installReadOnlyLook();
         // Dates the module turns into text read "dd/mm/yyyy", whatever the workstation's locale.

@@ -109,6 +109,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(db::Connection* connect
     buildUi();
     installEvents();
     setUpRelease();
+    setUpClosing();
     // FormCreate: the order editor lives as long as the screen.
     F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this, this);
     host::ArrangeToolbarButtons(ToolBar1);
@@ -141,9 +142,9 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     SpeedButton1->setEnabled(false);
     btnLiberarOP = add("btnLiberarOP", QStyle::SP_ArrowForward);
     btnLiberarOP->hide();
-    // The actions of copying, mother orders, ending, inputs, closing and releasing come
-    // with their own windows; until then the buttons say so instead of doing nothing.
-    for (QToolButton* b : {b_copiar, btnOPMae, B_Encerrar, B_Insumos, b_fechar})
+    // The actions of copying, mother orders and inputs come with their own windows; until
+    // then the buttons say so instead of doing nothing (ending and closing: setUpClosing).
+    for (QToolButton* b : {b_copiar, btnOPMae, B_Insumos})
         connect(b, &QToolButton::clicked, this, fw::guardedSlot([this, b] {
                     // Copying and a new mother order create orders: a shortcut must not get
                     // past the insert right that disabled the button.
@@ -633,11 +634,6 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterScroll() {
     for (QToolButton* b : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP}) b->setEnabled(order);
     Imprime1->setEnabled(B_Print->isEnabled());
     applyWriteRights();
-}
-
-void TF_ProgramacaoOrdemProducao::AtualizaCaptionFechar() {
-    // Closing and reopening decide the caption from the order once they exist.
-    if (b_fechar) b_fechar->setText(tr("&Fechar"));
 }
 
 void TF_ProgramacaoOrdemProducao::ReposicionarCalendario() {

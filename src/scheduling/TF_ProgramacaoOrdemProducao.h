@@ -22,6 +22,9 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class TF_ProgramacaoOrdemProducaoDetalhe;
+namespace lifecycle {
+struct BatchSummary;
+}
 namespace fw {
 class DataSetModel;
 class DataSource;
@@ -59,8 +62,11 @@ public:
     // Moves a programmed order (not a mother row) to another day and stores it.
     void DBPlanner2ItemMove(int row, const QDateTime& target);
     void ReposicionarCalendario();
-    // Caption of b_fechar for the current row ("&Fechar" until closing is built).
+    // Caption of b_fechar from the current order's stored closing state.
     void AtualizaCaptionFechar();
+    // Ends, closes or reopens the ticked orders, one transaction each.
+    void B_EncerrarClick();
+    void b_fecharClick();
     // The selection list of the shift grid.
     void EsvaziaSelecao();
     // Ticks (or unticks) an order of the list: screen state only, never posted. The release
@@ -150,6 +156,9 @@ private:
     QString listKindOf(const QWidget* page) const;
     void PageControl1Change();
     void setUpRelease();
+    void setUpClosing();
+    // After a batch: ticks cleared, the list re-read, the summary shown.
+    void finishBatch(const lifecycle::BatchSummary& summary);
 
     // Page changes made while the list is about to be loaded anyway reload nothing.
     struct PageSwitch {

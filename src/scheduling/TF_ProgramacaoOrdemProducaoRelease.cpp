@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "BatchProgressWindow.h"
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
 #include "db/Connection.h"
@@ -24,29 +25,6 @@
 #include "lifecycle/Shipping.h"
 
 namespace {
-
-// The progress of a batch in a window with Cancel, answered between orders.
-class ProgressWindow : public lifecycle::BatchProgress {
-public:
-    ProgressWindow(QWidget* parent, const QString& label, const QString& cancel)
-        : dialog_(label, cancel, 0, 1, parent) {
-        dialog_.setObjectName(QStringLiteral("ProgressoLiberacao"));
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(500);
-        dialog_.setAutoClose(false);
-        dialog_.setAutoReset(false);
-    }
-    bool advance(int index, int total, double) override {
-        dialog_.setMaximum(total);
-        dialog_.setValue(index);
-        QApplication::processEvents();
-        return !dialog_.wasCanceled();
-    }
-    void finish() override { dialog_.close(); }
-
-private:
-    QProgressDialog dialog_;
-};
 
 const QString kPedidosEmProducao = QStringLiteral(
     "select 0 as selecionado, pe.sequencial_pedido, pe.codigo_cliente,\n"
@@ -143,7 +121,7 @@ void TF_ProgramacaoOrdemProducao::btnLiberarOPClick() {
     request.form = objectName();
     lifecycle::BatchSummary summary;
     {
-        ProgressWindow progress(
+        scheduling::BatchProgressWindow progress(
             this,
             releasing ? tr("Liberando Ordens de Produção...") : tr("Desfazendo a liberação das Ordens de Produção..."),
             tr("Cancelar"));

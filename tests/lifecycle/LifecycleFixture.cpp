@@ -15,6 +15,12 @@ std::string LifecycleTest::sql(const std::string& statement) { return testsuppor
 
 void LifecycleTest::makeOrder(int line, int company) {
     const std::string o = id();
+    // What the ending and closing cases leave behind, children first.
+    for (const char* t :
+         {"tavix_pcp.historico_horas_tabela_pcp", "tavix_pcp.tabela_pcp_rendimento",
+          "tavix_pcp.movimento_fechamento_op", "tavix_pcp.item_tabela_pcp_insumo", "tavix_pcp.lote_entrada",
+          "tavix_pcp.producao_automatica", "tavix_pcp.pre_etiqueta", "tavix_pcp.tabela_pcp_encerramento"})
+        exec(std::string("delete from ") + t + " where id_tabela_pcp = " + o);
     exec("delete from tavix_pcp.tabela_pcp_liberacao where id_tabela_pcp = " + o);
     exec("delete from tavix_pcp.ordem_producao where id_tabela_pcp = " + o);
     exec("delete from tavix_pcp.item_tabela_pcp where id_tabela_pcp = " + o);

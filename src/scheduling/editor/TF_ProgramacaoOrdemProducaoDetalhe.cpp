@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "OrderEditorQueries.h"
+#include "TF_ProgramacaoOrdemProducaoDetalheClosing.h"
 #include "U_TAVIX.h"
 #include "UiHelpers.h"
 #include "db/Connection.h"
@@ -29,10 +30,10 @@
 #include "editor/itemdialog/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "editor/items/ItemsTab.h"
 #include "editor/items/OrderItems.h"
-#include "editor/rawmaterials/OrderRawMaterials.h"
-#include "editor/rawmaterials/RawMaterialsTab.h"
 #include "editor/outside/OrderOutsideProcessing.h"
 #include "editor/outside/OutsideProcessingTab.h"
+#include "editor/rawmaterials/OrderRawMaterials.h"
+#include "editor/rawmaterials/RawMaterialsTab.h"
 #include "editor/rawmaterials/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
 #include "framework/core/Guard.h"
 #include "framework/data/DataSource.h"
@@ -74,6 +75,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEdit
     setUpLabels();
     setUpOutsideTab();
     setUpRelease();
+    editor::setUpClosing(*this);
     FirstTabField = DBEdit4;
 
     auto exitOf = [this](QWidget* w, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {
@@ -260,6 +262,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::CaptionsBotoes() {
                                                                                        : tr("&Encerrar Produção"));
     B_Fechar->setText(tr("&Fechar"));
     B_Fechar->setToolTip(tr("Fechar Ordem de Produção"));
+    editor::captionClosing(*this);
     if (value(QStringLiteral("LIBERADO")).toInt() != 0) {
         B_LiberarProgramacao->setText(tr("&Desfazer Liberação"));
         B_LiberarProgramacao->setToolTip(tr("Voltar OP para Digitação"));

@@ -1,5 +1,6 @@
 #include "Release.h"
 
+#include "Audit.h"
 #include "OrderTransaction.h"
 #include "Refusal.h"
 #include "db/Connection.h"
@@ -105,14 +106,6 @@ const QString kPedidosPlanejados = QStringLiteral(
     "   and not exists (select 1 from tavix_pcp.lote_entrada le where le.sequencial_pedido = pe.sequencial_pedido)\n"
     "   and coalesce(pe.situacao_producao, '-') not in ('PL', 'FI')");
 
-// The audit row naming who authorised a step the logged-in user carried out, when the
-// plant keeps the audit log (0 = it does).
-const QString kAuditoria = QStringLiteral(
-    "insert into tavix.log_tavix (usuario, data, form, action, observacao)\n"
-    "select session_user, localtimestamp(0), :FORM, :ACTION, :TEXTO\n"
-    " where exists (select 1 from tavix.config_tavix where ativa_log_auditoria = 0)\n"
-    "   and upper(session_user) <> upper(:AUTORIZADOR)");
-
 db::Params idParam(double id) { return {{QStringLiteral("ID"), id}}; }
 
 void refuseState(const OrderState& s, bool undo) {
@@ -136,16 +129,13 @@ void writeLog(db::Connection& conn, const ReleaseRequest& r, bool released) {
     if (n != 1) throw db::staleRowError();
 }
 
-void writeAudit(db::Connection& conn, const ReleaseRequest& r, bool released) {
+void writeReleaseAudit(db::Connection& conn, const ReleaseRequest& r, bool released) {
     if (r.authoriser.trimmed().isEmpty()) return;
     const QString action = released ? QStringLiteral("LIBERAR OP") : QStringLiteral("DESFAZER LIBERACAO OP");
     const QString text = (released ? ReleaseTexts::tr("O.P. %1 liberada com autorização de %2")
                                    : ReleaseTexts::tr("Liberação da O.P. %1 desfeita com autorização de %2"))
                              .arg(orderNumber(r.orderId), r.authoriser.toUpper());
-    conn.exec(kAuditoria, {{QStringLiteral("FORM"), r.form},
-                           {QStringLiteral("ACTION"), action},
-                           {QStringLiteral("TEXTO"), text},
-                           {QStringLiteral("AUTORIZADOR"), r.authoriser}});
+    writeAudit(conn, {r.form, action, text, r.authoriser});
 }
 
 }  // namespace
@@ -240,7 +230,7 @@ ReleaseResult release(db::Connection& conn, const ReleaseRequest& request) {
     writeLog(conn, request, true);
     conn.exec(kCertificado, idParam(s.id));
     if (s.producesToOrder) conn.exec(kPedidosProducao, idParam(s.id));
-    writeAudit(conn, request, true);
+    writeReleaseAudit(conn, request, true);
     tx.commit();
     return {true, flags.value(0, 0).toDateTime(), flags.value(0, 1).toString()};
 }
@@ -254,7 +244,7 @@ ReleaseResult undoRelease(db::Connection& conn, const ReleaseRequest& request) {
     if (conn.exec(kDesfaz, idParam(s.id)) != 1) throw db::staleRowError();
     writeLog(conn, request, false);
     if (s.producesToOrder) conn.exec(kPedidosPlanejados, idParam(s.id));
-    writeAudit(conn, request, false);
+    writeReleaseAudit(conn, request, false);
     tx.commit();
     return {};
 }

@@ -1,0 +1,250 @@
+// Closing and reopening an order: the checks, the stock the closing procedure finds
+// missing, the webhooks inside the transaction, the ERP's notification with its
+// compensating reopen, and two planners closing one order at once.
+#include "lifecycle/Closing.h"
+
+#include <QString>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "LifecycleFixture.h"
+#include "db/Connection.h"
+#include "lifecycle/Ending.h"
+#include "lifecycle/Refusal.h"
+
+namespace lifecycletest {
+namespace {
+
+// The world outside the session as a test arranges it: the webhook answers and the ERP's
+// procedure; the short inputs are read from the closing's own work table.
+class Outside : public lifecycle::ClosingOutside {
+public:
+    QList<lifecycle::MissingInput> missingStock(db::Connection& conn, double orderId) override {
+        const db::Result r = conn.query(
+            QStringLiteral(
+                "select s.codigo_material, s.qtde, s.qtde_estoque from tavix_pcp.temp_item_consumo_sem_estoque s\n"
+                " where exists (select 1 from tavix_pcp.item_tabela_pcp_insumo i where i.id_tabela_pcp = :ID\n"
+                "                 and i.codigo_material = s.codigo_material and coalesce(i.descartar, 0) = 0)"),
+            {{QStringLiteral("ID"), orderId}});
+        QList<lifecycle::MissingInput> rows;
+        for (int i = 0; i < r.rowCount(); ++i) {
+            lifecycle::MissingInput m;
+            m.material = r.value(i, 0);
+            m.requested = r.value(i, 1).toDouble();
+            m.inStock = r.value(i, 2).toDouble();
+            rows << m;
+        }
+        return rows;
+    }
+    bool webhookEnabled(const QString& resource) override { return enabled.contains(resource); }
+    QString postOrder(double, const QString& operation) override {
+        posts << QStringLiteral("OrdemProducao:") + operation;
+        return answer;
+    }
+    QString postReclassification(double, const QString& operation, const QString& kind) override {
+        posts << QStringLiteral("Reclassificacao:%1:%2").arg(operation, kind);
+        return answer;
+    }
+    bool erpConfigured() override { return erp; }
+    bool notifyErp(lifecycle::ErpResource, double, int operation, const QString&) override {
+        notified << operation;
+        return erpAnswers;
+    }
+
+    QStringList enabled{QStringLiteral("OrdemProducao")};
+    QString answer = QStringLiteral("OK");
+    bool erp = false;
+    bool erpAnswers = true;
+    QStringList posts;
+    QList<int> notified;
+};
+
+class ClosingTest : public LifecycleTest {
+protected:
+    void SetUp() override {
+        const std::string o = id();
+        for (const char* t :
+             {"tavix_pcp.historico_horas_tabela_pcp", "tavix_pcp.tabela_pcp_rendimento",
+              "tavix_pcp.item_tabela_pcp_insumo", "tavix_pcp.lote_entrada", "tavix_pcp.movimento_fechamento_op"})
+            exec(std::string("delete from ") + t + " where id_tabela_pcp = " + o);
+        exec("delete from tavix_pcp.tabela_pcp_encerramento where id_tabela_pcp = " + o);
+        exec("delete from tavix.log_tavix where observacao like '%Ordem de Produção: " + o + "'");
+        exec("delete from tavix_cst.industrial where id_industrial = 990001");
+        exec(
+            "update tavix_pcp.linha_producao set valida_data_encerramento_op = null, data_producao_igual_program = 0, "
+            "permite_fechar_op_elaboracao = 0, reabertura_producao = 0, pre_etiqueta_id_tabela_pcp = 0 "
+            "where id_linha_producao = 6");
+        exec(
+            "insert into tavix_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) values (990301, 1, "
+            "'Insumos de teste') on conflict do nothing");
+        exec(
+            "insert into tavix_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_almoxarifado) "
+            "values (990401, 'SAL DE TESTE', 'KG', 990301) on conflict do nothing");
+        exec(
+            "insert into tavix_mat.saldo_estoque values (990401, 990301, 100) on conflict (codigo_material, "
+            "codigo_almoxarifado) do update set qtde = 100");
+        exec("update tavix_rh.funcionario set encerrar_ordem_producao = 1 where username = 'PLANEJADOR'");
+        LifecycleTest::SetUp();
+        makeOrder(6);
+        exec("update tavix_pcp.tabela_pcp set liberado = 1 where id_tabela_pcp = " + o);
+        lifecycle::EndingRequest r;
+        r.orderId = kOrder;
+        r.date = QDate::currentDate();
+        lifecycle::endOrder(*conn, r);
+        exec(
+            "insert into tavix_pcp.item_tabela_pcp_insumo (id_item_tabela_pcp_insumo, id_tabela_pcp, "
+            "codigo_material, origem, consumo_real) values (990501, " +
+            o + ", 990401, 'M', 30)");
+    }
+    lifecycle::ClosingRequest request(bool close = true) const {
+        lifecycle::ClosingRequest r;
+        r.orderId = kOrder;
+        r.close = close;
+        return r;
+    }
+    // closed | stock | movements | closing audit rows
+    static std::string trace() {
+        const std::string o = id();
+        return sql("select (data_fechamento is not null)::text from tavix_pcp.tabela_pcp where id_tabela_pcp = " + o) +
+               "|" + sql("select qtde::int from tavix_mat.saldo_estoque where codigo_material = 990401") + "|" +
+               sql("select count(*) from tavix_pcp.movimento_fechamento_op where id_tabela_pcp = " + o) + "|" +
+               sql("select count(*) from tavix.log_tavix where observacao like '(Fechamento)%" + o + "'");
+    }
+    static std::string refusalOf(const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const lifecycle::Refusal& r) {
+            return r.text().toStdString();
+        }
+        return {};
+    }
+    Outside outside;
+};
+
+TEST_F(ClosingTest, CloseAndReopenPostTheWebhooksInsideTheirTransaction) {
+    EXPECT_EQ(lifecycle::closingCaption(lifecycle::readClosingState(*conn, kOrder)).toStdString(), "&Fechar");
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    EXPECT_EQ(trace(), "true|70|1|1");
+    EXPECT_EQ(lifecycle::closingCaption(lifecycle::readClosingState(*conn, kOrder)).toStdString(), "&Reabrir");
+    lifecycle::closeOrReopen(*conn, request(false), outside);
+    EXPECT_EQ(trace(), "false|100|0|1");
+    EXPECT_EQ(outside.posts, (QStringList{QStringLiteral("OrdemProducao:I"), QStringLiteral("OrdemProducao:D")}));
+}
+
+TEST_F(ClosingTest, ARefusedWebhookRollsTheCloseBack) {
+    outside.answer = QStringLiteral("Produto sem cadastro no ERP");
+    const std::string before = trace();
+    EXPECT_EQ(refusalOf([&] { lifecycle::closeOrReopen(*conn, request(), outside); }),
+              "Erro ao comunicar com o WebHooks \rProduto sem cadastro no ERP");
+    EXPECT_EQ(trace(), before);
+}
+
+TEST_F(ClosingTest, MissingStockKeepsTheOrderOpenAndTheNextCloseSeesNoStaleRows) {
+    exec("update tavix_mat.saldo_estoque set qtde = 10 where codigo_material = 990401");
+    const std::string before = trace();
+    try {
+        lifecycle::closeOrReopen(*conn, request(), outside);
+        FAIL() << "the close went through";
+    } catch (const lifecycle::MissingStock& m) {
+        ASSERT_EQ(m.rows().size(), 1);
+        EXPECT_EQ(m.rows()[0].material.toInt(), 990401);
+        EXPECT_EQ(m.rows()[0].requested, 30);
+        EXPECT_EQ(m.rows()[0].inStock, 10);
+        EXPECT_FALSE(m.stopsBatch());
+    }
+    EXPECT_EQ(trace(), before);
+    EXPECT_TRUE(outside.posts.isEmpty()) << "nothing is posted for a close that is refused";
+    exec("update tavix_mat.saldo_estoque set qtde = 40 where codigo_material = 990401");
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    EXPECT_EQ(trace(), "true|10|1|1");
+}
+
+TEST_F(ClosingTest, ACostDayClosedRefusesBothWays) {
+    exec(
+        "insert into tavix_cst.industrial (id_industrial, id_unidade, data, data_fechamento, usuario_fechamento) "
+        "values (990001, 1, current_date, localtimestamp(0), 'CUSTOS')");
+    const std::string before = trace();
+    const std::string refusal = refusalOf([&] { lifecycle::closeOrReopen(*conn, request(), outside); });
+    EXPECT_EQ(refusal.rfind("A Ordem de Produção não pode ser finalizada pois o custo do dia ", 0), 0u) << refusal;
+    EXPECT_EQ(trace(), before);
+}
+
+TEST_F(ClosingTest, ReopeningOnlyWithinTheLinesDays) {
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    exec(
+        "update tavix_pcp.tabela_pcp set data_fechamento = localtimestamp(0) - interval '1 day' where id_tabela_pcp "
+        "= " +
+        id());
+    EXPECT_EQ(refusalOf([&] { lifecycle::closeOrReopen(*conn, request(false), outside); }),
+              "Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de 0 "
+              "dias! Verifique no cadastro de Linha de Produção!");
+    EXPECT_EQ(trace(), "true|70|1|1");
+}
+
+TEST_F(ClosingTest, ClosingTwiceOrReopeningAnOpenOrderIsRefusedAlone) {
+    EXPECT_EQ(refusalOf([&] { lifecycle::closeOrReopen(*conn, request(false), outside); }),
+              "Operação não permitida! A Ordem de Produção >> 990001 << não está fechada.");
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    try {
+        lifecycle::closeOrReopen(*conn, request(), outside);
+        FAIL();
+    } catch (const lifecycle::Refusal& r) {
+        EXPECT_FALSE(r.stopsBatch());
+    }
+    EXPECT_EQ(trace(), "true|70|1|1");
+}
+
+TEST_F(ClosingTest, AnEndingAlreadyClosedIsNotClosedAgain) {
+    exec("update tavix_pcp.linha_producao set permite_fechar_op_elaboracao = 1 where id_linha_producao = 6");
+    exec(
+        "insert into tavix_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp, "
+        "tipo_encerramento, data_encerramento) values (nextval('tavix_pcp.sq_tabela_pcp_encerramento'), " +
+        id() + ", 'E', current_date)");
+    exec(
+        "update tavix_pcp.item_tabela_pcp_insumo set id_tabela_pcp_encerramento = (select max("
+        "id_tabela_pcp_encerramento) from tavix_pcp.tabela_pcp_encerramento where id_tabela_pcp = " +
+        id() + ") where id_tabela_pcp = " + id());
+    EXPECT_EQ(lifecycle::closingCaption(lifecycle::readClosingState(*conn, kOrder)).toStdString(), "&Fechar Parcial");
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    EXPECT_EQ(lifecycle::closingCaption(lifecycle::readClosingState(*conn, kOrder)).toStdString(), "&Reabrir Parcial");
+    EXPECT_NE(refusalOf([&] { lifecycle::closeOrReopen(*conn, request(), outside); }), "");
+    EXPECT_EQ(sql("select qtde::int from tavix_mat.saldo_estoque where codigo_material = 990401"), "70")
+        << "stock is posted once";
+}
+
+TEST_F(ClosingTest, TheErpRefusingTheCloseUndoesItByAReopen) {
+    outside.erp = true;
+    outside.erpAnswers = false;
+    EXPECT_EQ(lifecycle::withErp(*conn, request(), outside), lifecycle::ErpOutcome::Undone);
+    EXPECT_EQ(outside.notified, (QList<int>{0}));
+    EXPECT_EQ(sql("select (data_fechamento is null)::text from tavix_pcp.tabela_pcp where id_tabela_pcp = " + id()),
+              "true");
+    EXPECT_EQ(sql("select qtde::int from tavix_mat.saldo_estoque where codigo_material = 990401"), "100");
+    EXPECT_EQ(outside.posts, (QStringList{QStringLiteral("OrdemProducao:I"), QStringLiteral("OrdemProducao:D")}));
+
+    outside.erpAnswers = true;
+    EXPECT_EQ(lifecycle::withErp(*conn, request(), outside), lifecycle::ErpOutcome::Notified);
+    outside.erp = false;
+    EXPECT_EQ(lifecycle::withErp(*conn, request(false), outside), lifecycle::ErpOutcome::NotConfigured);
+}
+
+TEST_F(ClosingTest, TwoPlannersClosingOneOrderOneSucceeds) {
+    auto other = testsupport::erpSession("SUPERVISOR");
+    // The first planner's close is done but not yet committed when the second one starts.
+    conn->startTransaction();
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    Outside second;
+    auto late = std::async(std::launch::async,
+                           [&] { return refusalOf([&] { lifecycle::closeOrReopen(*other, request(), second); }); });
+    EXPECT_EQ(late.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "the second one waits";
+    conn->commit();
+    EXPECT_EQ(late.get(),
+              "Operação não permitida! A Ordem de Produção >> 990001 << ja está fechada. Por favor, "
+              "verifique!");
+    EXPECT_EQ(trace(), "true|70|1|1");
+    EXPECT_TRUE(second.posts.isEmpty());
+}
+
+}  // namespace
+}  // namespace lifecycletest

@@ -1,0 +1,72 @@
+// Closing from the scheduling screen's batch: the ticked orders, the question answered by
+// the test, the summary at the end.
+#include <QPushButton>
+#include <QToolButton>
+
+#include "EditorSession.h"
+
+using namespace editortest;
+
+namespace {
+
+constexpr int kFirst = 990301;  // orders kFirst, kFirst + 1, kFirst + 2 on line 2, released today
+
+class ClosingBatch : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            const std::string id = std::to_string(kFirst + i);
+            for (const char* t :
+                 {"tavix_pcp.historico_horas_tabela_pcp", "tavix_pcp.movimento_fechamento_op",
+                  "tavix_pcp.item_tabela_pcp_insumo", "tavix_pcp.item_tabela_pcp", "tavix_pcp.tabela_pcp_encerramento"})
+                exec(std::string("delete from ") + t + " where id_tabela_pcp = " + id);
+            exec("delete from tavix_pcp.tabela_pcp where id_tabela_pcp = " + id);
+            exec(
+                "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, "
+                "descricao, prioridade, data_programacao, id_linha_producao, id_familia, liberado) values (" +
+                id + ", 1, 'A', 'P', 'P', 'encerrar " + id + "', " + std::to_string(90 + i) +
+                ", date_trunc('day', localtimestamp), 2, 1, 1)");
+        }
+        exec("update tavix_rh.funcionario set encerrar_ordem_producao = 1 where username = 'PLANEJADOR'");
+        selectLine(2);
+        listProgrammed();
+    }
+    // 'C' ended / 'A' active, and 'F' closed, per order.
+    static std::string states() {
+        return sql(
+            "select string_agg(situacao || case when data_fechamento is null then '' else 'F' end, ',' "
+            "order by id_tabela_pcp) from tavix_pcp.tabela_pcp where id_tabela_pcp between " +
+            std::to_string(kFirst) + " and " + std::to_string(kFirst + 2));
+    }
+};
+
+TEST_F(ClosingBatch, CloseTheTickedEndedOrdersAndRefuseAMixedSelection) {
+    for (int id : {kFirst, kFirst + 2})
+        exec(
+            "update tavix_pcp.tabela_pcp set situacao = 'C', data_encerramento = date_trunc('day', localtimestamp) "
+            "where id_tabela_pcp = " +
+            std::to_string(id));
+    listProgrammed();
+    // One of them is not ended: nothing is closed.
+    for (int id : {kFirst, kFirst + 1}) screen->marcaSelecao(id, true);
+    screen->b_fechar->setText(QStringLiteral("&Fechar"));
+    screen->b_fechar->click();
+    EXPECT_EQ(texts(*messages).value(0),
+              "Atenção! A(s) Ordem(ns) de Produção 990302 não esta(ão) encerrada(s). Por favor, verifique!");
+    EXPECT_EQ(states(), "C,A,C");
+
+    messages->shown.clear();
+    screen->EsvaziaSelecao();
+    for (int id : {kFirst, kFirst + 2}) screen->marcaSelecao(id, true);
+    messages->answers = {fw::Answer::Yes};
+    screen->b_fechar->click();
+    EXPECT_EQ(states(), "CF,A,CF") << texts(*messages).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(texts(*messages).value(1), "2 de 2 Ordem(ns) de Produção processada(s).");
+    EXPECT_TRUE(screen->selecaoIds.isEmpty());
+    ASSERT_TRUE(screen->MainTable.locate(QStringLiteral("ID_TABELA_PCP"), kFirst));
+    screen->AtualizaCaptionFechar();
+    EXPECT_EQ(screen->b_fechar->text(), "&Reabrir");
+}
+
+}  // namespace
