@@ -3393,4 +3393,151 @@ Yes: Applied. No: Not Applied.</translation>
         <translation>Customer order %1 is no longer in production (released or changed by another user). Refresh the screen.</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Este produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>This product is not registered as a raw material of this Production Order! Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima </source>
+        <translation>ATTENTION!  The total number of pieces has already been entered for the raw material </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programmed</translation>
+    </message>
+    <message>
+        <source>Itens da Ordem de Produção - Mix Corte</source>
+        <translation>Production Order Items - Mix of Cuts</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data  Abate</source>
+        <translation>Slaughter  Date</translation>
+    </message>
+    <message>
+        <source>Mix Corte</source>
+        <translation>Mix of Cuts</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>Lot not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Lote!</source>
+        <translation>Attention! Please fill in the Lot field!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Procedência!</source>
+        <translation>Attention! Please fill in the Origin field!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual</name>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Número(Sequencia)</source>
+        <translation>Number(Sequence)</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>This Product is not registered as a raw material of this Production Order! Please check!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família </source>
+        <translation>This Lot does not belong to the Family </translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::manual::ManualWeighingsGroup</name>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::mix::MixesTab</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programmed</translation>
+    </message>
+    <message>
+        <source>Inclui Mix Corte</source>
+        <translation>Add Mix of Cuts</translation>
+    </message>
+    <message>
+        <source>Exclui Mix Corte</source>
+        <translation>Delete Mix of Cuts</translation>
+    </message>
+</context>
 </TS>
