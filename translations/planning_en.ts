@@ -1165,60 +1165,8 @@ Reading</translation>
         <translation>Production Shift</translation>
     </message>
     <message>
-        <source>Remessa</source>
-        <translation>Shipment</translation>
-    </message>
-    <message>
-        <source>Mod.</source>
-        <translation>Mod.</translation>
-    </message>
-    <message>
-        <source>Esp.</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Série</source>
-        <translation>Series</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Document</translation>
-    </message>
-    <message>
         <source>Situação</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <source>Modo</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Categoria</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <source>Destinatário</source>
-        <translation>Recipient</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Company Name</translation>
-    </message>
-    <message>
-        <source>Emissão</source>
-        <translation>Issue Date</translation>
-    </message>
-    <message>
-        <source>Retorno</source>
-        <translation>Return</translation>
-    </message>
-    <message>
-        <source>Remetente</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>Entrada</source>
-        <translation>Entry</translation>
     </message>
     <message>
         <source>Detalhes Programação de Produção</source>

@@ -1165,60 +1165,8 @@ Lectura</translation>
         <translation>Turno Producción</translation>
     </message>
     <message>
-        <source>Remessa</source>
-        <translation>Remesa</translation>
-    </message>
-    <message>
-        <source>Mod.</source>
-        <translation>Mod.</translation>
-    </message>
-    <message>
-        <source>Esp.</source>
-        <translation>Esp.</translation>
-    </message>
-    <message>
-        <source>Série</source>
-        <translation>Serie</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
         <source>Situação</source>
         <translation>Situación</translation>
-    </message>
-    <message>
-        <source>Modo</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>Categoria</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Destinatário</source>
-        <translation>Destinatario</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Razón Social</translation>
-    </message>
-    <message>
-        <source>Emissão</source>
-        <translation>Emisión</translation>
-    </message>
-    <message>
-        <source>Retorno</source>
-        <translation>Retorno</translation>
-    </message>
-    <message>
-        <source>Remetente</source>
-        <translation>Remitente</translation>
-    </message>
-    <message>
-        <source>Entrada</source>
-        <translation>Entrada</translation>
     </message>
     <message>
         <source>Detalhes Programação de Produção</source>

@@ -2,6 +2,27 @@
 -- the products they make. Other routines of the same package live in files of
 -- their own, so the schema may already exist.
 CREATE SCHEMA IF NOT EXISTS pkg_tabela_pcp;
+
+-- The order a routine works on, its row locked for the rest of the caller's transaction;
+-- a missing id or an unknown order is refused. Every routine that changes an order
+-- starts here, so two sessions on one order meet on the same lock.
+CREATE FUNCTION pkg_tabela_pcp.ordem_travada(p_id_tabela_pcp numeric) RETURNS tavix_pcp.tabela_pcp
+    LANGUAGE plpgsql
+    SET search_path = pg_catalog
+AS $$
+DECLARE
+    v_ordem tavix_pcp.tabela_pcp;
+BEGIN
+    IF p_id_tabela_pcp IS NULL THEN
+        RAISE EXCEPTION 'Ordem de Produção não informada.' USING ERRCODE = 'null_value_not_allowed';
+    END IF;
+    SELECT * INTO v_ordem FROM tavix_pcp.tabela_pcp t WHERE t.id_tabela_pcp = p_id_tabela_pcp FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp USING ERRCODE = 'no_data_found';
+    END IF;
+    RETURN v_ordem;
+END;
+$$;
 COMMENT ON SCHEMA pkg_tabela_pcp IS 'Pacote TAVIX_PCP.PKG_TABELA_PCP: operações sobre ordens de produção';
 
 -- Raw-material need of an order per material and stage: the planned quantity
@@ -74,13 +95,7 @@ DECLARE
     c             record;
     v_vistos      numeric[] := '{}';
 BEGIN
-    IF p_id_tabela_pcp IS NULL THEN
-        RAISE EXCEPTION 'Ordem de Produção não informada.' USING ERRCODE = 'null_value_not_allowed';
-    END IF;
-    SELECT * INTO v_ordem FROM tavix_pcp.tabela_pcp t WHERE t.id_tabela_pcp = p_id_tabela_pcp FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp USING ERRCODE = 'no_data_found';
-    END IF;
+    v_ordem := pkg_tabela_pcp.ordem_travada(p_id_tabela_pcp);
     IF v_ordem.situacao = 'X' THEN
         RAISE EXCEPTION 'Ordem de Produção % cancelada: as matérias-primas não podem ser atualizadas.', p_id_tabela_pcp
             USING ERRCODE = 'object_not_in_prerequisite_state';

@@ -51,4 +51,8 @@ QString possuiLoteEntrada();
 // every item and raw material of the order :ID_TABELA_PCP, in one statement.
 QString atualizaTurnoItens(const QString& column);
 
+// Products of the order's items that have no technical sheet, neither on their sales
+// order item nor of their own (:ID).
+QString productsWithoutSheet();
+
 }  // namespace editor::sql

@@ -1,7 +1,6 @@
 // The outside-processing page inside the order editor: the links of the order being
 // edited, read when the order is shown on a line of outside processing, and the
 // processor lock that follows its remittances.
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -20,8 +19,6 @@
 void TF_ProgramacaoOrdemProducaoDetalhe::setUpOutsideTab() {
     QWidget* page = pages_.value(editor::Tab::BeneficiamentoEx);
     if (!page || !mainScreen_) return;
-    // The page's placeholder boxes give way to the real ones.
-    for (QGroupBox* placeholder : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) delete placeholder;
     outside_ = std::make_unique<outside::OrderOutsideProcessing>(mainScreen_->orderList().connection());
     outsideTab_ = std::make_unique<outside::OutsideProcessingTab>(*outside_, page);
     page->layout()->addWidget(outsideTab_.get());

@@ -277,31 +277,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs(QWidget* parent) {
                            tr("Turno Produção")},
                           "cxTableViewFechamentoManual");
     tb_BeneficiamentoEx = addTab(Tab::BeneficiamentoEx, {}, nullptr);
-    // Remittances above returns.
-    auto* l = static_cast<QVBoxLayout*>(tb_BeneficiamentoEx->layout());
-    auto box = [&](const char* name, const QString& title, const QStringList& columns, const char* gridName) {
-        auto* gb = named<QGroupBox>(tb_BeneficiamentoEx, name);
-        gb->setTitle(title);
-        auto* bl = new QVBoxLayout(gb);
-        auto* grid = named<QTableView>(gb, gridName);
-        auto* model = new QStandardItemModel(0, static_cast<int>(columns.size()), grid);
-        model->setHorizontalHeaderLabels(columns);
-        grid->setModel(model);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->verticalHeader()->setVisible(false);
-        grid->horizontalHeader()->setStretchLastSection(true);
-        fw::fitColumnsWhenShown(grid);
-        bl->addWidget(grid);
-        l->addWidget(gb);
-    };
-    box("gbRemessa", tr("Remessa"),
-        {tr("Mod."), tr("Esp."), tr("Série"), tr("Documento"), tr("Situação"), tr("Modo"), tr("Categoria"),
-         tr("Destinatário"), tr("Razão Social"), tr("Emissão")},
-        "cxGridDBTableView2");
-    box("gbRetorno", tr("Retorno"),
-        {tr("Mod."), tr("Esp."), tr("Série"), tr("Documento"), tr("Situação"), tr("Modo"), tr("Categoria"),
-         tr("Remetente"), tr("Razão Social"), tr("Emissão"), tr("Entrada"), tr("Descrição")},
-        "cxGrid5DBTableView1");
+    // The remittances and returns are set up with the page's own rules.
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::retranslateUi() {

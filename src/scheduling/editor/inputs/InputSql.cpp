@@ -152,20 +152,4 @@ QString latestEnding() {
         " limit 1");
 }
 
-QString productsWithoutSheet() {
-    // The sales order item's sheet first, else the product's.
-    return QStringLiteral(
-        "select distinct p.codigo_produto\n"
-        "  from tavix_pcp.item_tabela_pcp i\n"
-        "  join tavix_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp\n"
-        "  join tavix_ven.produto p on p.sequencial_produto = i.sequencial_produto\n"
-        " where i.id_tabela_pcp = :ID\n"
-        "   and p.id_ficha_tecnica is null\n"
-        "   and not exists (select 1 from tavix_ven.ordem_venda_item v\n"
-        "                    where v.id_ordem_venda = coalesce(i.id_ordem_venda, t.id_ordem_venda)\n"
-        "                      and v.sequencial_produto = i.sequencial_produto\n"
-        "                      and v.id_ficha_tecnica is not null)\n"
-        " order by p.codigo_produto");
-}
-
 }  // namespace inputs::sql

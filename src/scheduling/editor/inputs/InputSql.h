@@ -17,6 +17,5 @@ QString endings();
 // The latest ending of the order (:ID), if any.
 QString latestEnding();
 // The codes of the order's (:ID) item products that lack a technical sheet.
-QString productsWithoutSheet();
 
 }  // namespace inputs::sql

@@ -10,6 +10,7 @@
 #include "db/Error.h"
 #include "db/Values.h"
 #include "editor/LineSetting.h"
+#include "editor/OrderEditorQueries.h"
 #include "framework/core/Messages.h"
 
 namespace inputs {
@@ -158,7 +159,7 @@ void OrderInputs::atualizaInsumos(int encerrando) {
 bool OrderInputs::updateFromSheets(QString* missingSheets) {
     if (missingSheets) missingSheets->clear();
     if (!fw::Messages::yesNo(tr("Deseja Atualizar os Insumos?"))) return false;
-    const db::Result without = conn_->query(sql::productsWithoutSheet(),
+    const db::Result without = conn_->query(editor::sql::productsWithoutSheet(),
                                             {{QStringLiteral("ID"), orderValue(QStringLiteral("ID_TABELA_PCP"))}});
     if (without.rowCount() > 0) {
         QStringList codes;
