@@ -38,13 +38,7 @@ DECLARE
     v_itens       numeric[] := '{}';
     v_materias    numeric[] := '{}';
 BEGIN
-    IF p_id_tabela_pcp IS NULL THEN
-        RAISE EXCEPTION 'Ordem de Produção não informada.' USING ERRCODE = 'null_value_not_allowed';
-    END IF;
-    SELECT * INTO v_ordem FROM tavix_pcp.tabela_pcp t WHERE t.id_tabela_pcp = p_id_tabela_pcp FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp USING ERRCODE = 'no_data_found';
-    END IF;
+    v_ordem := pkg_tabela_pcp.ordem_travada(p_id_tabela_pcp);
     IF v_ordem.situacao = 'X' THEN
         RAISE EXCEPTION 'Ordem de Produção % cancelada: o mix de corte não pode ser alterado.', p_id_tabela_pcp
             USING ERRCODE = 'object_not_in_prerequisite_state';
