@@ -1857,10 +1857,6 @@ Lectura</translation>
         <translation>¡El producto del Rastreo es distinto del producto de la Materia Prima! Verifique.</translation>
     </message>
     <message>
-        <source>Disponível em breve: a janela de Matéria-Prima ainda não está pronta.</source>
-        <translation>Disponible pronto: la ventana de Materia Prima aún no está lista.</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
         <translation>¡ATENCIÓN! Este producto no está en la lista de &quot;Productos a Producir&quot;.</translation>
     </message>
@@ -3339,6 +3335,229 @@ Sí: Aplicado. No: No Aplicado.</translation>
     <message>
         <source>O Pedido %1 não está mais em produção (liberado ou alterado por outro usuário). Atualize a tela.</source>
         <translation>El Pedido %1 ya no está en producción (liberado o modificado por otro usuario). Actualice la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMateria</name>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Número Certificado</source>
+        <translation>Número de Certificado</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>¡Recepción no registrada o no pertenece a la Empresa de la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o produto!</source>
+        <translation>¡Atención! ¡Informe el producto!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o produto.</source>
+        <translation>¡Atención! Informe el producto.</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não encontrado no Sistema para essa Recepção e Produto informado! Verifique.</source>
+        <translation>¡ID de Rastreo no encontrado en el Sistema para esa Recepción y Producto informados! Verifique.</translation>
+    </message>
+    <message>
+        <source>Linha de Produção Abate não cadastrada!</source>
+        <translation>¡Línea de Producción de Faena no registrada!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Linha de Abate para Selecionar os Lotes</source>
+        <translation>Es Necesario Informar la Línea de Faena para Seleccionar los Lotes</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Data de Abate para Selecionar os Lotes</source>
+        <translation>Es Necesario Informar la Fecha de Faena para Seleccionar los Lotes</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>¿Desea eliminar el(los) registro(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Exitem etiquetas produzidas com este Lote Abate nesta Ordem de Produção!</source>
+        <translation>¡Operación no permitida! ¡Existen etiquetas producidas con este Lote de Faena en esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou não cadastrado! Verifique.</source>
+        <translation>¡Producto inválido o no registrado! Verifique.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique os Parâmetros do Rendimento(Matéria-Prima).</source>
+        <translation>¡Producto no registrado para la familia de rendimiento! Verifique los Parámetros del Rendimiento (Materia Prima).</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>¡Lote no Registrado!</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a data do Abate!</source>
+        <translation>¡Atención, informe la fecha de Faena!</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a Linha Produção Abate!</source>
+        <translation>¡Atención, informe la Línea de Producción de Faena!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Proceso no localizado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Detalhes Matéria-Prima</source>
+        <translation>Detalles Materia Prima</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Valorização do Custo</source>
+        <translation>Valorización del Costo</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <source>Linha Produção Abate</source>
+        <translation>Línea Producción Faena</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Orden de Recepción</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento</source>
+        <translation>ID Rastreo</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Recepcionado</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Produto Rastreado</source>
+        <translation>Producto Rastreado</translation>
+    </message>
+    <message>
+        <source>Exceção</source>
+        <translation>Excepción</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Sobrante</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem de Conferência</source>
+        <translation>Ignorar Pesaje de Conferencia</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura Etiqueta</source>
+        <translation>Ignorar Lectura de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Procedências Permitidas</source>
+        <translation>Procedencias Permitidas</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Maquina Terminal</source>
+        <translation>Máquina Terminal</translation>
+    </message>
+    <message>
+        <source>Inclui Matéria-Prima</source>
+        <translation>Incluye Materia Prima</translation>
+    </message>
+    <message>
+        <source>Exclui Matéria-Prima</source>
+        <translation>Elimina Materia Prima</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Linha de Produção Abate</source>
+        <translation>Línea de Producción de Faena</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Pecuárista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
     </message>
 </context>
 <context>

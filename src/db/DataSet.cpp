@@ -583,8 +583,11 @@ void DataSet::post() {
     insertedAt_ = -1;
     buf_.clear();
     modified_ = false;
+    // Browsing before anyone hears of the row: a listener reading the record reads the row,
+    // not the edit buffer just emptied.
+    state_ = DataSetState::Browse;
     notify(DataSetChange::RowChanged, cur_);
-    setState(DataSetState::Browse);
+    notify(DataSetChange::StateChanged, cur_);
     if (afterPost) afterPost(*this);
 }
 

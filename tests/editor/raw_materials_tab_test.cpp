@@ -73,7 +73,8 @@ TEST_F(RawMaterialsPage, EachPageShowsItsOwnRowsAndDeletesTheOneUnderTheCursor) 
         EXPECT_FALSE(raw->isColumnShown(QStringLiteral("CODIGO_UNIDADE_MEDIDA"))) << "line 1 counts no units";
         EXPECT_EQ(raw->grid->model()->rowCount(), 1) << "one stage group";
         EXPECT_TRUE(raw->b_delete->isEnabled());
-        EXPECT_FALSE(raw->b_add->isEnabled()) << "the raw-material window is not there yet";
+        EXPECT_TRUE(raw->b_add->isEnabled()) << "a typed order takes new raw materials";
+        EXPECT_TRUE(raw->b_change->isEnabled());
 
         editor->PageControl1->setCurrentWidget(editor->TabSobra);
         ASSERT_EQ(data.recordCount(), 1);

@@ -6,6 +6,8 @@
 #include <QToolButton>
 
 #include "ItemDialogFixture.h"
+#include "editor/rawmaterials/OrderRawMaterials.h"
+#include "editor/rawmaterials/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
 namespace itemdialogtest {
@@ -276,8 +278,24 @@ TEST_F(ItemDialogTest, AnOrderWhoseLabelsCarryTheSlaughterLotNeedsItFirst) {
             "insert into tavix_pcp.ordem_producao_lote (id_ordem_producao_lote, id_ordem_producao, id_lote_abate) "
             "select 880102, 880102, min(id_lote_abate) from tavix_pec.lote_abate");
         messages->shown.clear();
+        // "Sim" opens that raw material, where its lots are chosen; the planner leaves it.
+        bool rawOpened = false;
+        whenModal([&](QWidget* w) {
+            auto* raw = editor->rawMaterialDialog();
+            rawOpened = raw && w == raw;
+            EXPECT_EQ(editor->rawMaterialsOfOrder()
+                          ->Q_MateriaPrima.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO"))
+                          .value()
+                          .toDouble(),
+                      880101);
+            if (!raw) return;
+            messages->answers = {fw::Answer::No};
+            raw->B_Sair->click();
+            messages->answers.clear();
+        });
         tab->b_addItem->click();
-        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_TRUE(rawOpened);
+        ASSERT_FALSE(messages->shown.empty());
         EXPECT_TRUE(messages->shown[0].text.startsWith(needed + QStringLiteral("\nDeseja informar Lote Abate para a "
                                                                                "Matéria-Prima 10011-")))
             << messages->shown[0].text.toStdString();

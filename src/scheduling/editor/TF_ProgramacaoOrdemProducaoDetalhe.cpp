@@ -33,6 +33,7 @@
 #include "editor/rawmaterials/RawMaterialsTab.h"
 #include "editor/outside/OrderOutsideProcessing.h"
 #include "editor/outside/OutsideProcessingTab.h"
+#include "editor/rawmaterials/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
 #include "framework/core/Guard.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"

@@ -31,6 +31,7 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
+class TF_ProgramacaoOrdemProducaoDetalheMateria;
 namespace items {
 class OrderItems;
 class ItemsTab;
@@ -91,6 +92,7 @@ public:
     // The order's inputs and their two pages (joint production or not).
     inputs::OrderInputs* inputsOfOrder() const { return inputs_.get(); }
     inputs::InputsTab* inputsPage(bool joint) const { return joint ? jointInputsTab_.get() : inputsTab_.get(); }
+    TF_ProgramacaoOrdemProducaoDetalheMateria* rawMaterialDialog() const { return rawDialog_.get(); }
 
     // --- header exits and lookups (run by focus changes, F3 and the buttons) ------------------
     void DBEdit6Exit();                 // line
@@ -218,6 +220,10 @@ private:
     void applyRawMaterialEditability(bool changing);
     void refreshRawMaterialPage(int index);
     void b_excluiMateriaClick(bool leftovers);
+    void b_addMateriaClick(bool leftovers);
+    void b_modificaMateriaClick(bool leftovers);
+    // "Altera Matéria-Prima" on raw material `id` (not a leftover).
+    void openRawMaterial(const QVariant& id);
     void B_AtualizaMateriaPrimaClick();
     void setUpInputTabs();
     void applyInputsEditability(bool changing);
@@ -282,6 +288,8 @@ private:
     std::unique_ptr<inputs::InputsTab> jointInputsTab_;
     std::unique_ptr<outside::OrderOutsideProcessing> outside_;
     std::unique_ptr<outside::OutsideProcessingTab> outsideTab_;
+    // Edits the raw materials, so it goes before them.
+    std::unique_ptr<TF_ProgramacaoOrdemProducaoDetalheMateria> rawDialog_;
     editor::OrderPermissions permissions_;
     editor::TabLayout layout_;
     bool applyingLayout_ = false;

@@ -98,7 +98,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::checkSlaughterLots() {
         throw db::Abort();
     }
     const db::Result without =
-        conn->query(QStringLiteral("select p.codigo_produto, p.descricao from tavix_pcp.ordem_producao o\n"
+        conn->query(QStringLiteral("select o.id_ordem_producao, p.codigo_produto, p.descricao\n"
+                                   "  from tavix_pcp.ordem_producao o\n"
                                    "  join tavix_ven.produto p on p.sequencial_produto = o.sequencial_produto\n"
                                    " where o.id_tabela_pcp = :ID\n"
                                    "   and not exists (select 1 from tavix_pcp.ordem_producao_lote l\n"
@@ -107,12 +108,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::checkSlaughterLots() {
                                    " limit 1"),
                     {{QStringLiteral("ID"), order}});
     if (without.rowCount() == 0) return;
-    // The raw-material window that would take the lot belongs to the raw-material tab; the
-    // answer only tells the planner where to go.
-    fw::Messages::yesNo(needed + QStringLiteral("\n") + tr("Deseja informar Lote Abate para a Matéria-Prima ") +
-                            without.value(0, QStringLiteral("codigo_produto")).toString() + QStringLiteral("-") +
-                            without.value(0, QStringLiteral("descricao")).toString() + QStringLiteral(" ?"),
-                        {}, this);
+    // "Sim" opens that raw material, where its lots are chosen.
+    if (fw::Messages::yesNo(needed + QStringLiteral("\n") + tr("Deseja informar Lote Abate para a Matéria-Prima ") +
+                                without.value(0, QStringLiteral("codigo_produto")).toString() + QStringLiteral("-") +
+                                without.value(0, QStringLiteral("descricao")).toString() + QStringLiteral(" ?"),
+                            {}, this))
+        openRawMaterial(without.value(0, QStringLiteral("id_ordem_producao")));
     throw db::Abort();
 }
 

@@ -11,6 +11,7 @@
 #include "editor/items/OrderItems.h"
 #include "editor/rawmaterials/OrderRawMaterials.h"
 #include "editor/rawmaterials/RawMaterialsTab.h"
+#include "editor/rawmaterials/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
 #include "framework/core/Guard.h"
 
 void TF_ProgramacaoOrdemProducaoDetalhe::setUpRawMaterialTabs() {
@@ -33,14 +34,24 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpRawMaterialTabs() {
     leftoverPage->layout()->addWidget(leftoverTab_.get());
     scalePage->layout()->addWidget(scaleTab_.get());
 
+    // One raw-material dialog serves every raw material of every order the editor shows.
+    rawDialog_ = std::make_unique<TF_ProgramacaoOrdemProducaoDetalheMateria>(*raw_, this);
+    // The dialog saves only what the order's state lets the editor change.
+    rawDialog_->permitted = [this](bool leftovers, bool adding) {
+        const editor::OrderPermissions& p = permissions_;
+        if (!editing()) return false;
+        return leftovers ? (adding ? p.leftoverAdd : p.leftoverChange) : (adding ? p.rawAdd : p.rawChange);
+    };
     for (rawmaterials::RawMaterialsTab* tab : {rawTab_.get(), leftoverTab_.get()}) {
-        // The raw-material dialog comes with its own work; until then the buttons say so
-        // instead of doing nothing.
-        for (QToolButton* b : {tab->b_add, tab->b_change})
-            b->setToolTip(tr("Disponível em breve: a janela de Matéria-Prima ainda não está pronta."));
         const bool leftovers = tab == leftoverTab_.get();
         connect(tab, &rawmaterials::RawMaterialsTab::deleteRequested, this,
                 [this, leftovers] { fw::guarded([this, leftovers] { b_excluiMateriaClick(leftovers); }); });
+        connect(tab->b_add, &QToolButton::clicked, this,
+                [this, leftovers] { fw::guarded([this, leftovers] { b_addMateriaClick(leftovers); }); });
+        connect(tab->b_change, &QToolButton::clicked, this,
+                [this, leftovers] { fw::guarded([this, leftovers] { b_modificaMateriaClick(leftovers); }); });
+        connect(tab, &rawmaterials::RawMaterialsTab::changeRequested, this,
+                [this, leftovers] { fw::guarded([this, leftovers] { b_modificaMateriaClick(leftovers); }); });
     }
     connect(rawTab_.get(), &rawmaterials::RawMaterialsTab::updateFromSheetsRequested, this,
             [this] { fw::guarded([this] { B_AtualizaMateriaPrimaClick(); }); });
@@ -76,12 +87,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::refreshRawMaterialPage(int index) {
 void TF_ProgramacaoOrdemProducaoDetalhe::applyRawMaterialEditability(bool changing) {
     if (!raw_) return;
     const editor::OrderPermissions& p = permissions_;
-    rawTab_->b_add->setEnabled(false);
-    rawTab_->b_change->setEnabled(false);
+    rawTab_->b_add->setEnabled(changing && p.rawAdd);
+    // The dialog itself decides what may be saved: a raw material the order no longer lets
+    // change is still shown.
+    rawTab_->b_change->setEnabled(true);
     rawTab_->b_delete->setEnabled(changing && p.rawDelete);
     rawTab_->B_AtualizaMateriaPrima->setEnabled(changing && p.updateRawMaterials);
-    leftoverTab_->b_add->setEnabled(false);
-    leftoverTab_->b_change->setEnabled(false);
+    leftoverTab_->b_add->setEnabled(changing && p.leftoverAdd);
+    leftoverTab_->b_change->setEnabled(true);
     leftoverTab_->b_delete->setEnabled(changing && p.leftoverDelete);
 }
 
@@ -90,6 +103,37 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_excluiMateriaClick(bool leftovers) {
     if (!tab->b_delete->isEnabled()) return;
     if (raw_->sobra != (leftovers ? 1 : 0)) tab->refresh();
     raw_->deleteCurrent();
+}
+
+// The raw materials belong to a stored order: one being typed is saved first.
+void TF_ProgramacaoOrdemProducaoDetalhe::b_addMateriaClick(bool leftovers) {
+    rawmaterials::RawMaterialsTab* tab = leftovers ? leftoverTab_.get() : rawTab_.get();
+    if (!tab->b_add->isEnabled()) return;
+    if (editing()) {
+        Grava();
+        MainTable->edit();
+    }
+    if (raw_->sobra != (leftovers ? 1 : 0)) tab->refresh();
+    rawDialog_->incluiMateria(leftovers);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::b_modificaMateriaClick(bool leftovers) {
+    rawmaterials::RawMaterialsTab* tab = leftovers ? leftoverTab_.get() : rawTab_.get();
+    if (!tab->b_change->isEnabled()) return;
+    if (raw_->sobra != (leftovers ? 1 : 0)) tab->refresh();
+    if (raw_->Q_MateriaPrima.isEmpty()) return;
+    if (editing()) {
+        Grava();
+        MainTable->edit();
+    }
+    rawDialog_->alteraMateria(leftovers);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::openRawMaterial(const QVariant& id) {
+    if (!raw_) return;
+    if (raw_->sobra != 0 || !raw_->Q_MateriaPrima.isActive()) rawTab_->refresh();
+    if (!raw_->Q_MateriaPrima.locate(QStringLiteral("ID_ORDEM_PRODUCAO"), id)) return;
+    b_modificaMateriaClick(false);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::B_AtualizaMateriaPrimaClick() {

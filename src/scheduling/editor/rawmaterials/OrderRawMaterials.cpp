@@ -122,15 +122,7 @@ void OrderRawMaterials::add(const std::function<void()>& dialog) {
     open();
 }
 
-void OrderRawMaterials::change(const std::function<void()>& dialog) {
-    try {
-        dialog();
-    } catch (...) {
-        open();
-        throw;
-    }
-    open();
-}
+void OrderRawMaterials::change(const std::function<void()>& dialog) { add(dialog); }
 
 void OrderRawMaterials::beforeInsert() {
     if (!adding_) throw db::Abort();

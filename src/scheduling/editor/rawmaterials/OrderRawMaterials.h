@@ -51,9 +51,9 @@ public:
     void close();
 
     // --- the add and change commands ---------------------------------------------------------
-    // A new raw material only gets its defaults while it is added from the add command; any
-    // other insert is cancelled silently. `dialog` inserts (or edits) and posts; the list is
-    // then read again on the same record. A reclassification order that already has a raw
+    // A new raw material only gets its defaults while it is added from the add or change
+    // command (the dialog's "Novo" adds the next one); any other insert is cancelled silently. `dialog` inserts (or
+    // edits) and posts; the list is then read again on the same record. A reclassification order that already has a raw
     // material refuses before `dialog` runs.
     void add(const std::function<void()>& dialog);
     void change(const std::function<void()>& dialog);
@@ -90,6 +90,8 @@ public:
     QVariant orderValue(const QString& name) const;
     // A setting of the order's production line.
     QVariant lineValue(const QString& name) const;
+    // A company parameter (tavix_pcp.parametros) of the order's company.
+    QVariant companyParameter(const QString& name) const;
 
 private:
     void beforeInsert();
@@ -124,7 +126,6 @@ private:
     bool leftover() const;
     bool activeInProduction() const;
     int stockControlVersion() const;
-    QVariant companyParameter(const QString& name) const;
 
     db::Connection* conn_;
     db::DataSet& order_;
