@@ -3563,6 +3563,10 @@ Yes: Applied. No: Not Applied.</translation>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
     <message>
+        <source>Operação não permitida! Esta Ordem de Produção já está com a Produção Encerrada. Por favor verifique.</source>
+        <translation>Operation not allowed! The production of this Production Order has already been ended. Please check.</translation>
+    </message>
+    <message>
         <source>OP</source>
         <translation>PO</translation>
     </message>

@@ -3563,6 +3563,10 @@ Sí: Aplicado. No: No Aplicado.</translation>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
     <message>
+        <source>Operação não permitida! Esta Ordem de Produção já está com a Produção Encerrada. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Esta Orden de Producción ya tiene la Producción Finalizada. Por favor verifique.</translation>
+    </message>
+    <message>
         <source>OP</source>
         <translation>OP</translation>
     </message>

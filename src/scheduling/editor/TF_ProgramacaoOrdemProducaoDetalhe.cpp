@@ -29,11 +29,16 @@
 #include "editor/itemdialog/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "editor/items/ItemsTab.h"
 #include "editor/items/OrderItems.h"
-#include "editor/rawmaterials/OrderRawMaterials.h"
-#include "editor/rawmaterials/RawMaterialsTab.h"
 #include "editor/outside/OrderOutsideProcessing.h"
 #include "editor/outside/OutsideProcessingTab.h"
+#include "editor/rawmaterials/OrderRawMaterials.h"
+#include "editor/rawmaterials/RawMaterialsTab.h"
 #include "editor/rawmaterials/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
+#include "editor/rawmaterials/manual/ManualWeighingsGroup.h"
+#include "editor/rawmaterials/manual/OrderManualWeighings.h"
+#include "editor/rawmaterials/manual/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
+#include "editor/rawmaterials/mix/MixesTab.h"
+#include "editor/rawmaterials/mix/OrderMixes.h"
 #include "framework/core/Guard.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"
@@ -70,6 +75,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEdit
     bindHeader();
     setUpItemsTab();
     setUpRawMaterialTabs();
+    setUpManualAndMixes();
     setUpInputTabs();
     setUpLabels();
     setUpOutsideTab();
@@ -402,6 +408,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
                       p.justificationLocked ? editor::ui::FieldColour::BtnFace : editor::ui::FieldColour::Window);
     applyItemsEditability(!viewing);
     applyRawMaterialEditability(!viewing);
+    applyManualAndMixEditability(!viewing);
     applyInputsEditability(!viewing);
     applyOutsideEditability(!viewing);
 }
