@@ -2064,6 +2064,30 @@ Reading</translation>
         <source>Deseja Reabrir a Ordem de Produção %1 ?</source>
         <translation>Reopen Production Order %1?</translation>
     </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção já está com a Produção Encerrada. Por favor verifique.</source>
+        <translation>Operation not allowed! The production of this Production Order has already been ended. Please check.</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Este produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>This product is not registered as a raw material of this Production Order! Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima </source>
+        <translation>ATTENTION!  The total number of pieces has already been entered for the raw material </translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
@@ -3071,6 +3095,38 @@ Sales order already shipped.</translation>
         <source>Este Lote não pertence à Família da Ordem de Produção!</source>
         <translation>This lot does not belong to the production order's family!</translation>
     </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Número(Sequencia)</source>
+        <translation>Number(Sequence)</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>This Product is not registered as a raw material of this Production Order! Please check!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família </source>
+        <translation>This Lot does not belong to the Family </translation>
+    </message>
 </context>
 <context>
     <name>labels::LabelPrintJob</name>
@@ -3775,6 +3831,95 @@ Yes: Applied. No: Not Applied.</translation>
     <message>
         <source>Atenção! O Destino %1 coleta amostras aleatórias sem primeira nem última caixa e com uma só caixa por lote: não há intervalo de peso entre as amostras. Verifique o cadastro do Destino.</source>
         <translation>Attention! Destination %1 samples random boxes without first or last box and with a single box per lot: there is no weight interval between samples. Check the Destination record.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programmed</translation>
+    </message>
+    <message>
+        <source>Itens da Ordem de Produção - Mix Corte</source>
+        <translation>Production Order Items - Mix of Cuts</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data  Abate</source>
+        <translation>Slaughter  Date</translation>
+    </message>
+    <message>
+        <source>Mix Corte</source>
+        <translation>Mix of Cuts</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>Lot not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Lote!</source>
+        <translation>Attention! Please fill in the Lot field!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Procedência!</source>
+        <translation>Attention! Please fill in the Origin field!</translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::manual::ManualWeighingsGroup</name>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::mix::MixesTab</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programmed</translation>
+    </message>
+    <message>
+        <source>Inclui Mix Corte</source>
+        <translation>Add Mix of Cuts</translation>
+    </message>
+    <message>
+        <source>Exclui Mix Corte</source>
+        <translation>Delete Mix of Cuts</translation>
     </message>
 </context>
 </TS>

@@ -2064,6 +2064,30 @@ Lectura</translation>
         <source>Deseja Reabrir a Ordem de Produção %1 ?</source>
         <translation>¿Desea Reabrir la Orden de Producción %1?</translation>
     </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção já está com a Produção Encerrada. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Esta Orden de Producción ya tiene la Producción Finalizada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Este produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>¡Este producto no está registrado como Materia Prima para esta Orden de Producción! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima </source>
+        <translation>¡ATENCIÓN!  Ya se informó la cantidad total de piezas para la Materia Prima </translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
@@ -3071,6 +3095,38 @@ Orden de Venta Despachada.</translation>
         <source>Este Lote não pertence à Família da Ordem de Produção!</source>
         <translation>¡Este Lote no pertenece a la Familia de la Orden de Producción!</translation>
     </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Número(Sequencia)</source>
+        <translation>Número(Secuencia)</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>¡Este Producto no está registrado como Materia Prima para esta Orden de Producción! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família </source>
+        <translation>Este Lote no pertenece a la Familia </translation>
+    </message>
 </context>
 <context>
     <name>labels::LabelPrintJob</name>
@@ -3775,6 +3831,95 @@ Sí: Aplicado. No: No Aplicado.</translation>
     <message>
         <source>Atenção! O Destino %1 coleta amostras aleatórias sem primeira nem última caixa e com uma só caixa por lote: não há intervalo de peso entre as amostras. Verifique o cadastro do Destino.</source>
         <translation>¡Atención! El Destino %1 recolecta muestras aleatorias sin primera ni última caja y con una sola caja por lote: no hay intervalo de peso entre las muestras. Verifique el registro del Destino.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Itens da Ordem de Produção - Mix Corte</source>
+        <translation>Ítems de la Orden de Producción - Mix de Cortes</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data  Abate</source>
+        <translation>Fecha  Faena</translation>
+    </message>
+    <message>
+        <source>Mix Corte</source>
+        <translation>Mix de Cortes</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>¡Lote no Registrado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Lote!</source>
+        <translation>¡Atención! ¡Informe el campo Lote!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Procedência!</source>
+        <translation>¡Atención! ¡Informe el campo Procedencia!</translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::manual::ManualWeighingsGroup</name>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>rawmaterials::mix::MixesTab</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Inclui Mix Corte</source>
+        <translation>Agrega Mix de Cortes</translation>
+    </message>
+    <message>
+        <source>Exclui Mix Corte</source>
+        <translation>Elimina Mix de Cortes</translation>
     </message>
 </context>
 </TS>

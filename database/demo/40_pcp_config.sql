@@ -202,6 +202,17 @@ INSERT INTO tavix_pcp.mix_corte (id_mix_corte, descricao, codigo_empresa, ativo)
     (4, 'Mix Traseiro Completo Hilton', 1, 1),
     (5, 'Mix Antigo (Desativado)', 1, 0);
 
+-- What each mix yields and takes, in per cent of the quantity an order programs of it: the cuts
+-- (in the variant of the mix's market) and the quarter they come from.
+INSERT INTO tavix_pcp.mix_corte_produto (id_mix_corte, sequencial_produto, tipo, percentual)
+SELECT m.mix, p.n, m.tipo, m.percentual
+  FROM (VALUES (1, 1, 'R', 'I', 40), (1, 10, 'R', 'I', 35), (1, 3, 'R', 'I', 25), (1, 72, 'U', 'M', 100),
+               (2, 2, 'C', 'I', 45), (2, 4, 'C', 'I', 30), (2, 8, 'C', 'I', 25), (2, 72, 'U', 'M', 100),
+               (3, 20, 'R', 'I', 70), (3, 24, 'R', 'I', 30), (3, 73, 'U', 'M', 100),
+               (4, 1, 'C', 'I', 20), (4, 2, 'C', 'I', 40), (4, 4, 'C', 'I', 40), (4, 72, 'U', 'M', 100))
+       m(mix, ordem, variante, tipo, percentual)
+  JOIN cat_produto p ON p.ordem = m.ordem AND p.variante = m.variante;
+
 -- Planning parameters. Company 1 works with generic orders, receptions and
 -- terminals; company 2 with production to order and automatic finishing.
 INSERT INTO tavix_pcp.parametros (

@@ -311,6 +311,26 @@ create table tavix_pcp.mix_corte (
 );
 comment on table tavix_pcp.mix_corte is 'Mix de cortes / mix of cuts';
 
+-- What a mix of cuts is made of, per unit of the quantity an order programs of it: the cuts it
+-- yields (tipo 'I', the order's items to produce) and the raw materials it takes (tipo 'M'), each
+-- as a share in per cent. An order on a mix-of-cuts line types only its mixes; its items and raw
+-- materials are computed from these rows (pkg_tabela_pcp.atualizar_produtos_mix).
+create table tavix_pcp.mix_corte_produto (
+    id_mix_corte       numeric    not null,
+    sequencial_produto numeric    not null,
+    tipo               varchar(1) not null
+        constraint ck_mix_corte_produto_tipo check (tipo in ('I', 'M')),
+    percentual         numeric    not null
+        constraint ck_mix_corte_produto_percentual check (percentual > 0),
+    constraint pk_mix_corte_produto primary key (id_mix_corte, sequencial_produto, tipo),
+    constraint fk_mix_corte_produto_mix_corte foreign key (id_mix_corte)
+        references tavix_pcp.mix_corte on delete cascade deferrable,
+    constraint fk_mix_corte_produto_produto foreign key (sequencial_produto)
+        references tavix_ven.produto deferrable
+);
+comment on table tavix_pcp.mix_corte_produto is 'Produtos do mix de cortes / cuts and raw materials of a mix of cuts';
+create index ix_mix_corte_produto_produto on tavix_pcp.mix_corte_produto (sequencial_produto);
+
 -- metodo_custo_mp: cost valuation of the raw material: 'NF' purchase invoice, 'AB' slaughter of the
 -- selected day, 'ANT' slaughter of the previous day, 'MAN' manual, 'CMP' purchase.
 create table tavix_pcp.procedencia (

@@ -35,6 +35,11 @@
 #include "editor/rawmaterials/OrderRawMaterials.h"
 #include "editor/rawmaterials/RawMaterialsTab.h"
 #include "editor/rawmaterials/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
+#include "editor/rawmaterials/manual/ManualWeighingsGroup.h"
+#include "editor/rawmaterials/manual/OrderManualWeighings.h"
+#include "editor/rawmaterials/manual/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
+#include "editor/rawmaterials/mix/MixesTab.h"
+#include "editor/rawmaterials/mix/OrderMixes.h"
 #include "framework/core/Guard.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"
@@ -71,6 +76,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEdit
     bindHeader();
     setUpItemsTab();
     setUpRawMaterialTabs();
+    setUpManualAndMixes();
     setUpInputTabs();
     setUpLabels();
     setUpOutsideTab();
@@ -405,6 +411,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditability() {
                       p.justificationLocked ? editor::ui::FieldColour::BtnFace : editor::ui::FieldColour::Window);
     applyItemsEditability(!viewing);
     applyRawMaterialEditability(!viewing);
+    applyManualAndMixEditability(!viewing);
     applyInputsEditability(!viewing);
     applyOutsideEditability(!viewing);
 }

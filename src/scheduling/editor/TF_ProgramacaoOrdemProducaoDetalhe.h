@@ -32,6 +32,7 @@ class QTableView;
 class QToolButton;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
 class TF_ProgramacaoOrdemProducaoDetalheMateria;
+class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
 namespace items {
 class OrderItems;
 class ItemsTab;
@@ -45,6 +46,14 @@ class OrderRawMaterials;
 class RawMaterialsTab;
 class SlaughterScaleTab;
 }  // namespace rawmaterials
+namespace rawmaterials::manual {
+class OrderManualWeighings;
+class ManualWeighingsGroup;
+}  // namespace rawmaterials::manual
+namespace rawmaterials::mix {
+class OrderMixes;
+class MixesTab;
+}  // namespace rawmaterials::mix
 namespace outside {
 class OrderOutsideProcessing;
 class OutsideProcessingTab;
@@ -116,6 +125,15 @@ public:
     void b_excluirInsumoClick(bool joint);
     // "&Liberar OP" / "&Desfazer Liberação": releases the order or takes it back to typing.
     void B_LiberarProgramacaoClick();
+    // Raw-material page, group "Matéria-Prima": add and delete a manual weighing.
+    void btnAdicionaMateriaPrimaManualClick();
+    void btnExcluiMateriaPrimaManualClick();
+    // Mix page: "Inclui Mix Corte" (the mix dialog) and "Exclui Mix Corte".
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+    // The order's manual weighings and mixes of cuts.
+    rawmaterials::manual::OrderManualWeighings* manualWeighingsOfOrder() const { return manual_.get(); }
+    rawmaterials::mix::OrderMixes* mixesOfOrder() const { return mixes_.get(); }
 
     // The order's state when it was last posted (the screen copies it in).
     QString situacao_atual;
@@ -137,6 +155,8 @@ public:
 
     // The item dialog (a child window of the editor, owned by itemDialog_).
     TF_ProgramacaoOrdemProducaoDetalheItem* F_ProgramacaoOrdemProducaoDetalheItem = nullptr;
+    // The manual weighing window (a child window of the editor, owned by manualWindow_).
+    TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual* F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual = nullptr;
 
     // Toolbar additions; their commands come with the ending, closing and release tabs.
     QToolButton* B_Fechar = nullptr;
@@ -216,6 +236,9 @@ private:
     void applyItemsEditability(bool changing);
     void checkSlaughterLots();
     void setUpRawMaterialTabs();
+    void setUpManualAndMixes();
+    void applyManualAndMixEditability(bool changing);
+    bool manualWeighingsOpen();
     void setUpRelease();
     void applyRawMaterialEditability(bool changing);
     void refreshRawMaterialPage(int index);
@@ -282,6 +305,12 @@ private:
     std::unique_ptr<rawmaterials::RawMaterialsTab> rawTab_;
     std::unique_ptr<rawmaterials::RawMaterialsTab> leftoverTab_;
     std::unique_ptr<rawmaterials::SlaughterScaleTab> scaleTab_;
+    // Manual weighings and mixes of cuts (they read the order through the raw materials).
+    std::unique_ptr<rawmaterials::manual::OrderManualWeighings> manual_;
+    std::unique_ptr<rawmaterials::manual::ManualWeighingsGroup> manualGroup_;
+    std::unique_ptr<TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual> manualWindow_;
+    std::unique_ptr<rawmaterials::mix::OrderMixes> mixes_;
+    std::unique_ptr<rawmaterials::mix::MixesTab> mixesTab_;
     // The inputs and the pages that show them (pages go first).
     std::unique_ptr<inputs::OrderInputs> inputs_;
     std::unique_ptr<inputs::InputsTab> inputsTab_;
