@@ -12,6 +12,7 @@
 #include "editor/LineSetting.h"
 #include "editor/OrderEditorQueries.h"
 #include "framework/core/Messages.h"
+#include "lifecycle/OrderTransaction.h"
 
 namespace inputs {
 
@@ -26,18 +27,12 @@ bool plainName(const QString& name) {
 
 const QString kId = QStringLiteral("ID_ITEM_TABELA_PCP_INSUMO");
 
-// Runs `work` in the caller's transaction when one is open, else in one of its own.
+// Runs `work` as one transaction of its own, or as a savepoint of the caller's.
 template <typename F>
 void inTransaction(db::Connection& c, F&& work) {
-    const bool own = !c.inTransaction();
-    if (own) c.startTransaction();
-    try {
-        work();
-        if (own) c.commit();
-    } catch (...) {
-        if (own) c.rollback();
-        throw;
-    }
+    lifecycle::OrderTransaction tx(c);
+    work();
+    tx.commit();
 }
 }  // namespace
 

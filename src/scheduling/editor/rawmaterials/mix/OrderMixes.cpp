@@ -4,6 +4,7 @@
 #include "db/Values.h"
 #include "editor/rawmaterials/OrderRawMaterials.h"
 #include "framework/core/Guard.h"
+#include "lifecycle/OrderTransaction.h"
 
 namespace rawmaterials::mix {
 
@@ -109,16 +110,16 @@ bool OrderMixes::deleteCurrent() {
 void OrderMixes::applyAndRegenerate() {
     if (!Q_MixCorte.updatesPending()) return;
     db::Connection& c = *raw_.connection();
-    // Inside a caller's transaction the caller commits, or rolls all of it back.
-    const bool own = !c.inTransaction();
-    if (own) c.startTransaction();
+    const db::Params order{{QStringLiteral("ID"), orderValue(QStringLiteral("ID_TABELA_PCP"))}};
     try {
+        // Inside a caller's transaction this is a savepoint: the caller commits, or rolls all of it back.
+        lifecycle::OrderTransaction tx(c);
+        // The order row first, as every change to an order takes it; the regeneration re-reads its state.
+        c.exec(QStringLiteral("select pkg_tabela_pcp.ordem_travada(cast(:ID as numeric))"), order);
         Q_MixCorte.applyUpdates();
-        c.exec(QStringLiteral("call pkg_tabela_pcp.atualizar_produtos_mix(cast(:ID as numeric))"),
-               {{QStringLiteral("ID"), orderValue(QStringLiteral("ID_TABELA_PCP"))}});
-        if (own) c.commit();
+        c.exec(QStringLiteral("call pkg_tabela_pcp.atualizar_produtos_mix(cast(:ID as numeric))"), order);
+        tx.commit();
     } catch (...) {
-        if (own) fw::guarded([&c] { c.rollback(); });
         fw::guarded([this] { Q_MixCorte.cancelUpdates(); });
         throw;
     }
