@@ -28,11 +28,17 @@ public:
 // Runs `act` on the active modal window as soon as the event loop of its exec() runs and
 // the window is active (shortcuts need it). A window that `act` leaves open is closed
 // after a while so that a failing test cannot hang the suite.
-inline void whenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
+//
+// A window whose constructor lets pending events run (to finish drawing what is already on
+// screen) runs the hand-over before it is shown: the hand-over then waits for it a while.
+inline void whenModal(std::function<void(QWidget*)> act, int triesLeft = 500) {
+    QTimer::singleShot(triesLeft == 500 ? 0 : 10, [act = std::move(act), triesLeft]() mutable {
         QWidget* w = QApplication::activeModalWidget();
         if (!w) {
-            ADD_FAILURE() << "no modal window";
+            if (triesLeft > 0)
+                whenModal(std::move(act), triesLeft - 1);
+            else
+                ADD_FAILURE() << "no modal window";
             return;
         }
         w->activateWindow();
