@@ -55,6 +55,9 @@ struct Setup {
         // Released, with half the inputs kept in stock (enough of it for every close).
         testsupport::exec(super.get(),
                           "update tavix_pcp.tabela_pcp set liberado = 1 where id_tabela_pcp = 600;"
+                          "insert into tavix_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) "
+                          "select distinct codigo_almoxarifado, 1, 'Almoxarifado ' || codigo_almoxarifado "
+                          "from tavix_mat.material where codigo_almoxarifado is not null on conflict do nothing;"
                           "insert into tavix_mat.saldo_estoque (codigo_material, codigo_almoxarifado, qtde) "
                           "select distinct i.codigo_material, coalesce(nullif(i.codigo_almoxarifado, 0), "
                           "m.codigo_almoxarifado), 1e12 from tavix_pcp.item_tabela_pcp_insumo i "
@@ -142,7 +145,7 @@ void Closing_procedure(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Closing_document)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(Closing_close)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(Closing_procedure)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(Closing_document)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(Closing_close)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(Closing_procedure)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK_MAIN();

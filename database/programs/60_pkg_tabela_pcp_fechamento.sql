@@ -3,9 +3,9 @@
 -- files of their own, so the schema may already exist.
 --
 -- What a close posts in this stand-in (see schema/45_estoque_fechamento.sql):
--- one movement per kept input (not discarded) of the target with its real
--- consumption, else its theoretical one, debiting the balance of the
--- warehouses that keep the material; and one movement per product and
+-- one movement per material and warehouse of the kept inputs (not discarded)
+-- of the target, summing their real consumption, else their theoretical one,
+-- debiting the balance where the warehouse keeps the material; and one movement per product and
 -- warehouse of the target's production entries (not cancelled). The reopen
 -- credits back what the close debited and deletes its movements, so a
 -- close/reopen pair leaves stock as it found it. Nothing here commits.
@@ -110,6 +110,12 @@ DECLARE
     v_alvo   record;
     v_desde  timestamp;
     v_ate    timestamp;
+    -- what the close consumes, per material and warehouse
+    v_mat    numeric[];
+    v_alm    numeric[];
+    v_un     varchar[];
+    v_qtde   numeric[];
+    v_mantem boolean[];
 BEGIN
     SELECT * INTO v_alvo FROM pkg_tabela_pcp.alvo_fechamento(p_id_tabela_pcp, v_id_enc);
     v_ordem := v_alvo.o_ordem;
@@ -130,18 +136,28 @@ BEGIN
     END IF;
     SELECT j.o_desde, j.o_ate INTO v_desde, v_ate FROM pkg_tabela_pcp.janela_encerramento(v_enc) j;
 
+    -- The consumption is read once (an order may carry tens of thousands of inputs) and
+    -- summed per material and warehouse: the list, the movements and the balances all
+    -- work on those sums.
+    SELECT array_agg(c.codigo_material), array_agg(c.codigo_almoxarifado), array_agg(c.unidade),
+           array_agg(c.qtde), array_agg(c.mantem)
+      INTO v_mat, v_alm, v_un, v_qtde, v_mantem
+      FROM (SELECT codigo_material, codigo_almoxarifado, max(codigo_unidade_medida) AS unidade,
+                   sum(qtde) AS qtde, bool_or(mantem_estoque) AS mantem
+              FROM pkg_tabela_pcp.consumo_fechamento(p_id_tabela_pcp, v_id_enc)
+             GROUP BY codigo_material, codigo_almoxarifado) c;
+
     -- The list describes this close only.
     DELETE FROM tavix_pcp.temp_item_consumo_sem_estoque;
     INSERT INTO tavix_pcp.temp_item_consumo_sem_estoque
            (codigo_material, descricao, codigo_unidade_medida, codigo_almoxarifado, qtde, qtde_estoque)
-    SELECT c.codigo_material, m.nome, max(c.codigo_unidade_medida), c.codigo_almoxarifado, sum(c.qtde), s.qtde
-      FROM pkg_tabela_pcp.consumo_fechamento(p_id_tabela_pcp, v_id_enc) c
+    SELECT c.codigo_material, m.nome, c.unidade, c.codigo_almoxarifado, c.qtde, s.qtde
+      FROM unnest(v_mat, v_alm, v_un, v_qtde, v_mantem) AS c (codigo_material, codigo_almoxarifado, unidade, qtde, mantem)
       JOIN tavix_mat.material m ON m.codigo_material = c.codigo_material
       JOIN tavix_mat.saldo_estoque s
         ON s.codigo_material = c.codigo_material AND s.codigo_almoxarifado = c.codigo_almoxarifado
-     WHERE c.mantem_estoque
-     GROUP BY c.codigo_material, m.nome, c.codigo_almoxarifado, s.qtde
-    HAVING sum(c.qtde) > s.qtde;
+     WHERE c.mantem
+       AND c.qtde > s.qtde;
     IF FOUND THEN
         RETURN;
     END IF;
@@ -149,14 +165,13 @@ BEGIN
     INSERT INTO tavix_pcp.movimento_fechamento_op
            (id_tabela_pcp, id_tabela_pcp_encerramento, tipo, codigo_material, codigo_almoxarifado, qtde, baixa_estoque)
     SELECT p_id_tabela_pcp, v_id_enc, 'C', c.codigo_material, c.codigo_almoxarifado, c.qtde,
-           CASE WHEN c.mantem_estoque THEN 1 ELSE 0 END
-      FROM pkg_tabela_pcp.consumo_fechamento(p_id_tabela_pcp, v_id_enc) c;
+           CASE WHEN c.mantem THEN 1 ELSE 0 END
+      FROM unnest(v_mat, v_alm, v_qtde, v_mantem) AS c (codigo_material, codigo_almoxarifado, qtde, mantem);
     UPDATE tavix_mat.saldo_estoque s
        SET qtde = s.qtde - c.qtde
-      FROM (SELECT codigo_material, codigo_almoxarifado, sum(qtde) AS qtde
-              FROM pkg_tabela_pcp.consumo_fechamento(p_id_tabela_pcp, v_id_enc) WHERE mantem_estoque
-             GROUP BY codigo_material, codigo_almoxarifado) c
-     WHERE s.codigo_material = c.codigo_material AND s.codigo_almoxarifado = c.codigo_almoxarifado;
+      FROM unnest(v_mat, v_alm, v_qtde, v_mantem) AS c (codigo_material, codigo_almoxarifado, qtde, mantem)
+     WHERE c.mantem
+       AND s.codigo_material = c.codigo_material AND s.codigo_almoxarifado = c.codigo_almoxarifado;
 
     INSERT INTO tavix_pcp.movimento_fechamento_op
            (id_tabela_pcp, id_tabela_pcp_encerramento, tipo, sequencial_produto, codigo_almoxarifado, qtde, peso)

@@ -109,8 +109,8 @@ TEST_F(ClosingProgramsTest, CloseDebitsTheKeptStockAndTheReopenCreditsItBack) {
     EXPECT_EQ(closed(), "truetrue");
     EXPECT_EQ(salt(), "69.00");
     EXPECT_EQ(movements(),
-              (Rows{{"C:960401:1.00:-:-"}, {"C:960401:30.00:-:-"}, {"C:960402:5.00:-:-"}, {"P:960701:2.00:42.50:-"}}))
-        << "discarded inputs post nothing; products in one movement per warehouse";
+              (Rows{{"C:960401:31.00:-:-"}, {"C:960402:5.00:-:-"}, {"P:960701:2.00:42.50:-"}}))
+        << "discarded inputs post nothing; materials and products in one movement per warehouse";
     EXPECT_EQ(s_.value("SELECT qtde FROM tavix_mat.saldo_estoque WHERE codigo_material = 960403"), "1");
     EXPECT_TRUE(shortInputs().empty());
 
@@ -120,7 +120,7 @@ TEST_F(ClosingProgramsTest, CloseDebitsTheKeptStockAndTheReopenCreditsItBack) {
     EXPECT_TRUE(movements().empty());
     close();  // and again, once only
     EXPECT_EQ(salt(), "69.00");
-    EXPECT_EQ(movements().size(), 4u);
+    EXPECT_EQ(movements().size(), 3u);
 }
 
 TEST_F(ClosingProgramsTest, InputsShortOfStockAreListedAndNothingIsPosted) {

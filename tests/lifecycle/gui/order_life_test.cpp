@@ -186,7 +186,7 @@ TEST_F(OrderLife, FromCreationToClosingAndBackWithTheErpOnLoopback) {
     closeTicked(id);
     ASSERT_EQ(state(id), "CLF") << texts(*messages).join(" | ").toStdString();
     EXPECT_EQ(salt(), "7572.40");
-    EXPECT_EQ(movements(id), "7:2548.98") << "one movement per input, kept in stock or not";
+    EXPECT_EQ(movements(id), "2:2548.98") << "one movement per material, kept in stock or not";
     auto requests = erp->requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].path, "/webhook/ordem-producao");
