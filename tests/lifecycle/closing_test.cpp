@@ -64,9 +64,9 @@ class ClosingTest : public LifecycleTest {
 protected:
     void SetUp() override {
         const std::string o = id();
-        for (const char* t :
-             {"tavix_pcp.historico_horas_tabela_pcp", "tavix_pcp.tabela_pcp_rendimento",
-              "tavix_pcp.item_tabela_pcp_insumo", "tavix_pcp.lote_entrada", "tavix_pcp.movimento_fechamento_op"})
+        for (const char* t : {"tavix_pcp.historico_horas_tabela_pcp", "tavix_pcp.tabela_pcp_rendimento",
+                              "tavix_pcp.item_tabela_pcp_insumo", "tavix_pcp.producao_automatica",
+                              "tavix_pcp.pre_etiqueta", "tavix_pcp.lote_entrada", "tavix_pcp.movimento_fechamento_op"})
             exec(std::string("delete from ") + t + " where id_tabela_pcp = " + o);
         exec("delete from tavix_pcp.tabela_pcp_encerramento where id_tabela_pcp = " + o);
         exec("delete from tavix.log_tavix where observacao like '%Ordem de Produção: " + o + "'");
@@ -244,6 +244,48 @@ TEST_F(ClosingTest, TwoPlannersClosingOneOrderOneSucceeds) {
               "verifique!");
     EXPECT_EQ(trace(), "true|70|1|1");
     EXPECT_TRUE(second.posts.isEmpty());
+}
+
+// On a line that prints labels before production, a close removes the labels that were never
+// produced (printed or not) and keeps the produced one; a refused close removes none.
+TEST_F(ClosingTest, TheCloseRemovesThePreLabelsNeverProduced) {
+    const std::string o = id();
+    exec("update tavix_pcp.linha_producao set pre_etiqueta_id_tabela_pcp = 1 where id_linha_producao = 6");
+    // The other suites' fixtures delete this order's production entries: the labels go first.
+    struct Cleanup {
+        std::string o;
+        ~Cleanup() {
+            exec("delete from tavix_pcp.producao_automatica where id_tabela_pcp = " + o);
+            exec("delete from tavix_pcp.pre_etiqueta where id_tabela_pcp = " + o);
+        }
+    } cleanup{o};
+    exec(
+        "insert into tavix_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_empresa) values "
+        "(990701, '990701', 'PRODUTO DE TESTE', 1) on conflict do nothing");
+    const std::string lot =
+        sql("insert into tavix_pcp.lote_entrada (id_tabela_pcp, sequencial_produto, peso, quantidade, cancelado, "
+            "especie_movimento, data_producao) values (" +
+            o + ", 990701, 10, 1, 0, 'PRD', localtimestamp) returning id_lote_entrada");
+    std::string labels[3];
+    for (int i = 0; i < 3; ++i)
+        labels[i] = sql("insert into tavix_pcp.pre_etiqueta (id_tabela_pcp, sequencia_etiqueta) values (" + o + ", " +
+                        std::to_string(i + 1) + ") returning id_pre_etiqueta");
+    // The first was produced, the second printed and weighed by nobody, the third never printed.
+    exec("insert into tavix_pcp.producao_automatica (id_tabela_pcp, id_lote_entrada, id_pre_etiqueta) values (" + o +
+         ", " + lot + ", " + labels[0] + "), (" + o + ", null, " + labels[1] + ")");
+    const auto left = [&] {
+        return sql("select string_agg(sequencia_etiqueta::text, ',' order by sequencia_etiqueta) from "
+                   "tavix_pcp.pre_etiqueta where id_tabela_pcp = " +
+                   o) +
+               "|" + sql("select count(*) from tavix_pcp.producao_automatica where id_tabela_pcp = " + o);
+    };
+
+    outside.answer = QStringLiteral("Recusado");
+    EXPECT_FALSE(refusalOf([&] { lifecycle::closeOrReopen(*conn, request(), outside); }).empty());
+    EXPECT_EQ(left(), "1,2,3|2");
+    outside.answer = QStringLiteral("OK");
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    EXPECT_EQ(left(), "1|1");
 }
 
 }  // namespace
