@@ -3391,6 +3391,10 @@ Yes: Applied. No: Not Applied.</translation>
         <translation>Production Order %1 no longer exists (deleted by another user). Refresh the screen.</translation>
     </message>
     <message>
+        <source>A Ordem de Produção %1 está sendo alterada por outro usuário neste momento. Tente novamente.</source>
+        <translation>Production Order %1 is being changed by another user right now. Try again.</translation>
+    </message>
+    <message>
         <source>Fechada</source>
         <translation>Closed</translation>
     </message>

@@ -3391,6 +3391,10 @@ Sí: Aplicado. No: No Aplicado.</translation>
         <translation>La Orden de Producción %1 ya no existe (eliminada por otro usuario). Actualice la pantalla.</translation>
     </message>
     <message>
+        <source>A Ordem de Produção %1 está sendo alterada por outro usuário neste momento. Tente novamente.</source>
+        <translation>La Orden de Producción %1 está siendo modificada por otro usuario en este momento. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>Fechada</source>
         <translation>Cerrada</translation>
     </message>

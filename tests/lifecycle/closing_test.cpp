@@ -11,6 +11,7 @@
 #include "LifecycleFixture.h"
 #include "db/Connection.h"
 #include "lifecycle/Ending.h"
+#include "lifecycle/LockedOrder.h"
 #include "lifecycle/Refusal.h"
 
 namespace lifecycletest {
@@ -286,6 +287,22 @@ TEST_F(ClosingTest, TheCloseRemovesThePreLabelsNeverProduced) {
     outside.answer = QStringLiteral("OK");
     lifecycle::closeOrReopen(*conn, request(), outside);
     EXPECT_EQ(left(), "1|1");
+}
+
+// A planner whose colleague holds the order (a close waiting on the ERP) is told so after a
+// few seconds instead of waiting with a frozen window; nothing of the refused step is left.
+TEST_F(ClosingTest, AnOrderHeldByAnotherPlannerIsRefusedAfterAWhile) {
+    auto other = testsupport::erpSession("SUPERVISOR");
+    other->startTransaction();
+    lifecycle::lockOrder(*other, kOrder);
+    const std::string before = trace();
+    EXPECT_EQ(refusalOf([&] { lifecycle::closeOrReopen(*conn, request(), outside); }),
+              "A Ordem de Produção 990001 está sendo alterada por outro usuário neste momento. Tente novamente.");
+    other->rollback();
+    EXPECT_EQ(trace(), before);
+    EXPECT_TRUE(outside.posts.isEmpty());
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    EXPECT_EQ(trace(), "true|70|1|1") << "the lock wait does not outlive the refused step";
 }
 
 }  // namespace

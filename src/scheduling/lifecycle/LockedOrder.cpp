@@ -2,6 +2,7 @@
 
 #include "Refusal.h"
 #include "db/Connection.h"
+#include "db/Error.h"
 #include "db/Values.h"
 
 namespace lifecycle {
@@ -18,9 +19,26 @@ const QString kOrderState = QStringLiteral(
     "  left join tavix_pcp.parametros p on p.codigo_empresa = l.codigo_empresa\n"
     " where t.id_tabela_pcp = :ID");
 
+// How long an operation waits for another planner's operation on the same order (which may
+// itself be waiting on the external ERP, bounded by the HTTP timeouts) before it gives up
+// with a message instead of freezing the window. Local to the operation's transaction.
+const QString kLockWait = QStringLiteral("select set_config('lock_timeout', '4s', true)");
+constexpr const char* kLockNotAvailable = "55P03";
+
+db::Result query(db::Connection& conn, double orderId, bool lock) {
+    if (!lock) return conn.query(kOrderState, {{QStringLiteral("ID"), orderId}});
+    conn.exec(kLockWait);
+    try {
+        return conn.query(kOrderState + QStringLiteral("\n   for no key update of t"),
+                          {{QStringLiteral("ID"), orderId}});
+    } catch (const db::Error& e) {
+        if (e.sqlstate() == kLockNotAvailable) throw Refusal(OrderTexts::busy(orderId), Refusal::Kind::Warning, false);
+        throw;
+    }
+}
+
 OrderState read(db::Connection& conn, double orderId, bool lock) {
-    const db::Result r = conn.query(lock ? kOrderState + QStringLiteral("\n   for no key update of t") : kOrderState,
-                                    {{QStringLiteral("ID"), orderId}});
+    const db::Result r = query(conn, orderId, lock);
     if (r.rowCount() == 0) throw Refusal(OrderTexts::gone(orderId));
     OrderState s;
     s.id = orderId;
@@ -47,6 +65,11 @@ QString OrderTexts::notAllowedIn(const QString& stateWord) {
 
 QString OrderTexts::gone(double orderId) {
     return tr("A Ordem de Produção %1 não existe mais (excluída por outro usuário). Atualize a tela.")
+        .arg(QString::number(orderId, 'f', 0));
+}
+
+QString OrderTexts::busy(double orderId) {
+    return tr("A Ordem de Produção %1 está sendo alterada por outro usuário neste momento. Tente novamente.")
         .arg(QString::number(orderId, 'f', 0));
 }
 

@@ -48,6 +48,7 @@ public:
     static QString endedWord() { return tr("Encerrada"); }
     static QString cancelledWord() { return tr("Cancelada"); }
     static QString gone(double orderId);
+    static QString busy(double orderId);
 };
 
 }  // namespace lifecycle
