@@ -76,6 +76,10 @@ public:
     // orders for shipping.
     void btnLiberarOPClick();
     void btnLiberarExpedicaoClick();
+    // Copies the planner's selected order, the current order or the ticked orders.
+    void b_copiarClick();
+    // The ticked orders of the list, in list order; never a mother row's number.
+    QList<double> tickedOrderIds() const;
 
     // The selected line (current row of Q_Empresa): id, or 0 when the user has none.
     double selectedLine() const;
@@ -157,6 +161,7 @@ private:
     void PageControl1Change();
     void setUpRelease();
     void setUpClosing();
+    void setUpCopy();
     // After a batch: ticks cleared, the list re-read, the summary shown.
     void finishBatch(const lifecycle::BatchSummary& summary);
 
