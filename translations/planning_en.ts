@@ -16,10 +16,6 @@
         <translation>This operation is not yet available in this version of the module.</translation>
     </message>
     <message>
-        <source>Ordem de Produção Mãe</source>
-        <translation>Mother Production Order</translation>
-    </message>
-    <message>
         <source>Linha Produção</source>
         <translation>Production Line</translation>
     </message>
@@ -4061,10 +4057,104 @@ Yes: Applied. No: Not Applied.</translation>
     </message>
 </context>
 <context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Mother Production Order</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Mother Order</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>Related Orders</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Items to Produce</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Other Inputs</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Remove Item</translation>
+    </message>
+    <message>
+        <source>Selecione uma Linha de Produção para criar a OP Mãe.</source>
+        <translation>Select a Production Line to create the mother order.</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>The scheduling date is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>The Family is required!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>Do you want to delete the selected record?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>Attention! Yield family not registered in the System!</translation>
+    </message>
+</context>
+<context>
     <name>copy::CopyTexts</name>
     <message>
         <source>Cópia cancelada: nenhuma ordem foi copiada.</source>
         <translation>Copy cancelled: no order was copied.</translation>
+    </message>
+</context>
+<context>
+    <name>mother::MotherTexts</name>
+    <message>
+        <source>A Ordem de Produção %1 já pertence a uma OP Mãe.</source>
+        <translation>Production Order %1 already belongs to a mother order.</translation>
     </message>
 </context>
 </TS>

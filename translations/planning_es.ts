@@ -16,10 +16,6 @@
         <translation>Esta operación aún no está disponible en esta versión del módulo.</translation>
     </message>
     <message>
-        <source>Ordem de Produção Mãe</source>
-        <translation>Orden de Producción Madre</translation>
-    </message>
-    <message>
         <source>Linha Produção</source>
         <translation>Línea de Producción</translation>
     </message>
@@ -4061,10 +4057,104 @@ Sí: Aplicado. No: No Aplicado.</translation>
     </message>
 </context>
 <context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Orden de Producción Madre</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>OPs Relacionadas</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Sobras</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Ítems a Producir</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Otros Insumos</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Agrega Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina Ítem</translation>
+    </message>
+    <message>
+        <source>Selecione uma Linha de Produção para criar a OP Mãe.</source>
+        <translation>Seleccione una Línea de Producción para crear la OP Madre.</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>¡Es necesario informar la Familia!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>¿Desea eliminar el registro seleccionado?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>¡Atención! ¡Familia de rendimiento no registrada en el Sistema!</translation>
+    </message>
+</context>
+<context>
     <name>copy::CopyTexts</name>
     <message>
         <source>Cópia cancelada: nenhuma ordem foi copiada.</source>
         <translation>Copia cancelada: no se copió ninguna orden.</translation>
+    </message>
+</context>
+<context>
+    <name>mother::MotherTexts</name>
+    <message>
+        <source>A Ordem de Produção %1 já pertence a uma OP Mãe.</source>
+        <translation>La Orden de Producción %1 ya pertenece a una OP Madre.</translation>
     </message>
 </context>
 </TS>
