@@ -12,6 +12,7 @@
 #include "EditorSession.h"
 #include "copy/TF_ProgramacaoOrdemProducaoCopiar.h"
 #include "db/Error.h"
+#include "lookup/TF_PesquisaGlobal5.h"
 #include "planner/TPlanner.h"
 
 using namespace editortest;
@@ -287,6 +288,27 @@ TEST_F(Copy, ThePlannersCardIsTheSourceAndAMotherCardIsRefused) {
     screen->b_copiarClick();  // past the disabled button
     EXPECT_EQ(last(), "Atenção! \r\rUma OP Mãe não pode ser copiada: selecione uma Ordem de Produção.");
     EXPECT_EQ(copyCount(), 0);
+}
+
+TEST_F(Copy, TheLookupChoosesAnotherSource) {
+    selectOrder(kFirst);
+    QString source, description;
+    inDialog([&](Dialog* d) {
+        whenModal([&](QWidget* w) {
+            auto* p = static_cast<TF_PesquisaGlobal5*>(w);
+            ASSERT_TRUE(p->query().locate(QStringLiteral("Código"), kFirst + 1));
+            p->B_OKClick();
+        });
+        d->b_ordem->click();
+        source = d->EdOrdemOrigem->text();
+        description = d->lbDescricaoOrdem->text();
+        d->SpeedButton2->click();
+    });
+    EXPECT_EQ(source, QString::number(kFirst + 1));
+    EXPECT_EQ(description, QStringLiteral("copiar %1").arg(kFirst + 1));
+    EXPECT_EQ(sql("select string_agg(descricao, ',') from tavix_pcp.tabela_pcp where descricao like 'copiar %' and "
+                  "id_tabela_pcp not between 990400 and 990499"),
+              "copiar " + std::to_string(kFirst + 1));
 }
 
 TEST_F(Copy, TheTickedOrdersAreCopiedButNeverAMothersNumber) {
