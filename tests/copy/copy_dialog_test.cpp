@@ -292,7 +292,9 @@ TEST_F(Copy, ThePlannersCardIsTheSourceAndAMotherCardIsRefused) {
 
 TEST_F(Copy, TheLookupChoosesAnotherSource) {
     selectOrder(kFirst);
-    QString source, description;
+    QString source, description, line;
+    QStringList lines;
+    bool productionFollows = false;
     inDialog([&](Dialog* d) {
         whenModal([&](QWidget* w) {
             auto* p = static_cast<TF_PesquisaGlobal5*>(w);
@@ -302,10 +304,26 @@ TEST_F(Copy, TheLookupChoosesAnotherSource) {
         d->b_ordem->click();
         source = d->EdOrdemOrigem->text();
         description = d->lbDescricaoOrdem->text();
+        // F3 in the line field searches the user's active lines of the company.
+        whenModal([&](QWidget* w) {
+            auto* p = static_cast<TF_PesquisaGlobal5*>(w);
+            for (int r = 0; r < p->query().recordCount(); ++r) lines << p->query().valueAt(r, 0).toString();
+            ASSERT_TRUE(p->query().locate(QStringLiteral("Código"), 1));
+            p->B_OKClick();
+        });
+        d->EdLinhaProducao->setFocus();
+        QTest::keyClick(d->EdLinhaProducao, Qt::Key_F3);
+        line = d->EdLinhaProducao->text();
+        productionFollows = !d->AdrockDateTimeEdit1->isEnabled();
         d->SpeedButton2->click();
     });
     EXPECT_EQ(source, QString::number(kFirst + 1));
     EXPECT_EQ(description, QStringLiteral("copiar %1").arg(kFirst + 1));
+    // Planning is centralised on the demo plant: every company's active lines, never the inactive one.
+    EXPECT_TRUE(lines.contains(QStringLiteral("1")) && lines.contains(QStringLiteral("9")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("6")));
+    EXPECT_EQ(line, "1");
+    EXPECT_TRUE(productionFollows);
     EXPECT_EQ(sql("select string_agg(descricao, ',') from tavix_pcp.tabela_pcp where descricao like 'copiar %' and "
                   "id_tabela_pcp not between 990400 and 990499"),
               "copiar " + std::to_string(kFirst + 1));

@@ -86,6 +86,8 @@ public:
 protected:
     void retranslateUi() override;
     void showEvent(QShowEvent* event) override;
+    // F3 in the source or line field opens its search.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
