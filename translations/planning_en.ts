@@ -16,10 +16,6 @@
         <translation>This operation is not yet available in this version of the module.</translation>
     </message>
     <message>
-        <source>Ordem de Produção Mãe</source>
-        <translation>Mother Production Order</translation>
-    </message>
-    <message>
         <source>Linha Produção</source>
         <translation>Production Line</translation>
     </message>
@@ -3924,6 +3920,245 @@ Yes: Applied. No: Not Applied.</translation>
     <message>
         <source>Exclui Mix Corte</source>
         <translation>Delete Mix of Cuts</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducao</name>
+    <message>
+        <source>Atenção! </source>
+        <translation>Attention! </translation>
+    </message>
+    <message>
+        <source>Selecione uma OP Válida...</source>
+        <translation>Select a valid production order...</translation>
+    </message>
+    <message>
+        <source>Uma OP Mãe não pode ser copiada: selecione uma Ordem de Produção.</source>
+        <translation>A mother order cannot be copied: select a production order.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoCopiar</name>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copy Production Order...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Source Production Order</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copy Raw Material</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>More than one Copy</translation>
+    </message>
+    <message>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>Production Line does not  exist  or is  inactive</translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>No Production Order was selected to be copied! Please check!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção </source>
+        <translation>Do you want to copy the production order(s) </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid Production Date! The Date must be equal to or later than the Slaughter Date.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Informe uma data de produção maior ou igual a </source>
+        <translation>Enter a production date on or after </translation>
+    </message>
+    <message>
+        <source> (data de programação menos </source>
+        <translation> (scheduling date minus </translation>
+    </message>
+    <message>
+        <source> dias)</source>
+        <translation> days)</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a </source>
+        <translation>OPERATION NOT ALLOWED! The Slaughter Date must be on or after </translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>Invalid production order!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATTENTION: The scheduling date is required!</translation>
+    </message>
+    <message>
+        <source>Abaixo segue relação dos produtos: </source>
+        <translation>The products are listed below: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.</source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied because they have more than one item.</translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!</source>
+        <translation>ATTENTION: This Production Order cannot be copied, the yield family registration has problems!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!</source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied! Product(s) not registered for the yield family!</translation>
+    </message>
+    <message>
+        <source>Copiando Ordens de Produção...</source>
+        <translation>Copying Production Orders...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ordem(ns) de Produção criada(s): </source>
+        <translation>Production Order(s) created: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Mother Production Order</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Mother Order</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>Related Orders</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Items to Produce</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Other Inputs</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Remove Item</translation>
+    </message>
+    <message>
+        <source>Selecione uma Linha de Produção para criar a OP Mãe.</source>
+        <translation>Select a Production Line to create the mother order.</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>The scheduling date is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>The Family is required!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>Do you want to delete the selected record?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>Attention! Yield family not registered in the System!</translation>
+    </message>
+</context>
+<context>
+    <name>copy::CopyTexts</name>
+    <message>
+        <source>Cópia cancelada: nenhuma ordem foi copiada.</source>
+        <translation>Copy cancelled: no order was copied.</translation>
+    </message>
+</context>
+<context>
+    <name>mother::MotherTexts</name>
+    <message>
+        <source>A Ordem de Produção %1 já pertence a uma OP Mãe.</source>
+        <translation>Production Order %1 already belongs to a mother order.</translation>
     </message>
 </context>
 </TS>

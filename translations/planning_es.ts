@@ -16,10 +16,6 @@
         <translation>Esta operación aún no está disponible en esta versión del módulo.</translation>
     </message>
     <message>
-        <source>Ordem de Produção Mãe</source>
-        <translation>Orden de Producción Madre</translation>
-    </message>
-    <message>
         <source>Linha Produção</source>
         <translation>Línea de Producción</translation>
     </message>
@@ -3924,6 +3920,245 @@ Sí: Aplicado. No: No Aplicado.</translation>
     <message>
         <source>Exclui Mix Corte</source>
         <translation>Elimina Mix de Cortes</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducao</name>
+    <message>
+        <source>Atenção! </source>
+        <translation>¡Atención! </translation>
+    </message>
+    <message>
+        <source>Selecione uma OP Válida...</source>
+        <translation>Seleccione una OP válida...</translation>
+    </message>
+    <message>
+        <source>Uma OP Mãe não pode ser copiada: selecione uma Ordem de Produção.</source>
+        <translation>Una OP Madre no puede copiarse: seleccione una Orden de Producción.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoCopiar</name>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copiar Orden de Producción...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Orden de Producción Origen</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copiar Materia Prima</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>Más de una Copia</translation>
+    </message>
+    <message>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>Línea de Producción no  existe  o está  desactivada</translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>¡No se seleccionó ninguna Orden de Producción para copiar! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção </source>
+        <translation>¿Desea copiar la(s) orden(es) de producción </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>¡Atención! ¡Fecha de Producción inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!</source>
+        <translation>¡Operación no permitida!</translation>
+    </message>
+    <message>
+        <source>Informe uma data de produção maior ou igual a </source>
+        <translation>Informe una fecha de producción mayor o igual a </translation>
+    </message>
+    <message>
+        <source> (data de programação menos </source>
+        <translation> (fecha de programación menos </translation>
+    </message>
+    <message>
+        <source> dias)</source>
+        <translation> días)</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a </source>
+        <translation>¡OPERACIÓN NO PERMITIDA! La Fecha de Faena debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>¡Orden de producción inválida!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATENCIÓN: ¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>Abaixo segue relação dos produtos: </source>
+        <translation>A continuación, la relación de productos: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.</source>
+        <translation>ATENCIÓN: En esta orden de producción hay producto(s) que no será(n) copiado(s) porque tienen más de un ítem.</translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>¿Desea Continuar?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!</source>
+        <translation>ATENCIÓN: ¡Esta Orden de Producción no puede copiarse, hay problemas con el registro de la familia de rendimiento!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!</source>
+        <translation>ATENCIÓN: ¡En esta orden de producción hay producto(s) que no será(n) copiado(s)! ¡Producto(s) no registrado(s) para la familia de rendimiento!</translation>
+    </message>
+    <message>
+        <source>Copiando Ordens de Produção...</source>
+        <translation>Copiando Órdenes de Producción...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ordem(ns) de Produção criada(s): </source>
+        <translation>Orden(es) de Producción creada(s): </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Orden de Producción Madre</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>OPs Relacionadas</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Sobras</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Ítems a Producir</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Otros Insumos</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Agrega Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina Ítem</translation>
+    </message>
+    <message>
+        <source>Selecione uma Linha de Produção para criar a OP Mãe.</source>
+        <translation>Seleccione una Línea de Producción para crear la OP Madre.</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>¡Es necesario informar la Familia!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>¿Desea eliminar el registro seleccionado?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>¡Atención! ¡Familia de rendimiento no registrada en el Sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>copy::CopyTexts</name>
+    <message>
+        <source>Cópia cancelada: nenhuma ordem foi copiada.</source>
+        <translation>Copia cancelada: no se copió ninguna orden.</translation>
+    </message>
+</context>
+<context>
+    <name>mother::MotherTexts</name>
+    <message>
+        <source>A Ordem de Produção %1 já pertence a uma OP Mãe.</source>
+        <translation>La Orden de Producción %1 ya pertenece a una OP Madre.</translation>
     </message>
 </context>
 </TS>

@@ -229,9 +229,7 @@ void TF_ProgramacaoOrdemProducao::B_NovoClick() {
 void TF_ProgramacaoOrdemProducao::B_AlteraClick() {
     TF_EntryGrid5::B_AlteraClick();
     if (isMotherRow()) {
-        // The mother-order window comes with mother orders.
-        fw::Messages::information(tr("Esta operação ainda não está disponível nesta versão do módulo."),
-                                  tr("Ordem de Produção Mãe"), this);
+        alterMother();
         return;
     }
     struct Reopen {
@@ -247,8 +245,7 @@ void TF_ProgramacaoOrdemProducao::B_ExcluiClick() {
     TF_EntryGrid5::B_ExcluiClick();
     if (!MainTable.isActive() || MainTable.isEmpty()) return;
     if (isMotherRow()) {
-        fw::Messages::information(tr("Esta operação ainda não está disponível nesta versão do módulo."),
-                                  tr("Ordem de Produção Mãe"), this);
+        deleteMother();
         return;
     }
     F_ProgramacaoOrdemProducaoDetalhe->ExcluiRegistro(&MainTable, true, 0);

@@ -110,8 +110,10 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(db::Connection* connect
     installEvents();
     setUpRelease();
     setUpClosing();
+    setUpCopy();
     // FormCreate: the order editor lives as long as the screen.
     F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this, this);
+    setUpMother();
     host::ArrangeToolbarButtons(ToolBar1);
     resize(1280, 800);
     retranslateUi();
@@ -142,16 +144,13 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     SpeedButton1->setEnabled(false);
     btnLiberarOP = add("btnLiberarOP", QStyle::SP_ArrowForward);
     btnLiberarOP->hide();
-    // The actions of copying, mother orders and inputs come with their own windows; until
-    // then the buttons say so instead of doing nothing (ending and closing: setUpClosing).
-    for (QToolButton* b : {b_copiar, btnOPMae, B_Insumos})
-        connect(b, &QToolButton::clicked, this, fw::guardedSlot([this, b] {
-                    // Copying and a new mother order create orders: a shortcut must not get
-                    // past the insert right that disabled the button.
-                    if ((b == b_copiar || b == btnOPMae) && NO_Insert) return;
-                    fw::Messages::information(tr("Esta operação ainda não está disponível nesta versão do módulo."),
-                                              b->text().remove(QLatin1Char('&')), this);
-                }));
+    // The inputs' window comes with input consumption; until then the button says so instead
+    // of doing nothing (ending and closing: setUpClosing; copying: setUpCopy; mother orders:
+    // setUpMother).
+    connect(B_Insumos, &QToolButton::clicked, this, fw::guardedSlot([this] {
+                fw::Messages::information(tr("Esta operação ainda não está disponível nesta versão do módulo."),
+                                          B_Insumos->text().remove(QLatin1Char('&')), this);
+            }));
     connect(SpeedButton1, &QToolButton::clicked, this, fw::guardedSlot([this] { SpeedButton1Click(); }));
     int tag = 0;
     for (QObject* o : ToolBar1->children())

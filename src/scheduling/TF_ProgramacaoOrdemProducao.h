@@ -22,6 +22,7 @@ class QTabWidget;
 class QTableView;
 class QToolButton;
 class TF_ProgramacaoOrdemProducaoDetalhe;
+class TF_ProgramacaoOrdemProducaoDetalheMae;
 namespace lifecycle {
 struct BatchSummary;
 }
@@ -76,6 +77,12 @@ public:
     // orders for shipping.
     void btnLiberarOPClick();
     void btnLiberarExpedicaoClick();
+    // Copies the planner's selected order, the current order or the ticked orders.
+    void b_copiarClick();
+    // The ticked orders of the list, in list order; never a mother row's number.
+    QList<double> tickedOrderIds() const;
+    // A new mother order (changing and deleting one start from its row).
+    void btnOPMaeClick();
 
     // The selected line (current row of Q_Empresa): id, or 0 when the user has none.
     double selectedLine() const;
@@ -103,6 +110,7 @@ public:
     QStringList selecaoCaptions;
 
     TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
+    TF_ProgramacaoOrdemProducaoDetalheMae* F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
 
     QComboBox* DBLookupComboBox1 = nullptr;
     QToolButton* b_copiar = nullptr;
@@ -157,6 +165,11 @@ private:
     void PageControl1Change();
     void setUpRelease();
     void setUpClosing();
+    void setUpCopy();
+    void setUpMother();
+    // Opens the mother editor on the current mother row: to change it, or to delete it.
+    void alterMother();
+    void deleteMother();
     // After a batch: ticks cleared, the list re-read, the summary shown.
     void finishBatch(const lifecycle::BatchSummary& summary);
 
