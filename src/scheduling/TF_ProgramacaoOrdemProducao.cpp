@@ -110,6 +110,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(db::Connection* connect
     installEvents();
     setUpRelease();
     setUpClosing();
+    setUpConsumption();
     // FormCreate: the order editor lives as long as the screen.
     F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this, this);
     host::ArrangeToolbarButtons(ToolBar1);
@@ -142,9 +143,10 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     SpeedButton1->setEnabled(false);
     btnLiberarOP = add("btnLiberarOP", QStyle::SP_ArrowForward);
     btnLiberarOP->hide();
-    // The actions of copying, mother orders and inputs come with their own windows; until
-    // then the buttons say so instead of doing nothing (ending and closing: setUpClosing).
-    for (QToolButton* b : {b_copiar, btnOPMae, B_Insumos})
+    // The actions of copying and mother orders come with their own windows; until then the
+    // buttons say so instead of doing nothing (ending and closing: setUpClosing; inputs:
+    // setUpConsumption).
+    for (QToolButton* b : {b_copiar, btnOPMae})
         connect(b, &QToolButton::clicked, this, fw::guardedSlot([this, b] {
                     // Copying and a new mother order create orders: a shortcut must not get
                     // past the insert right that disabled the button.

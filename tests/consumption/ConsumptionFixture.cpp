@@ -45,6 +45,11 @@ std::string ConsumptionTest::refusalOf(const std::function<void()>& step) {
 }
 
 void ConsumptionTest::SetUp() {
+    arrange();
+    conn = testsupport::erpSession("PLANEJADOR");
+}
+
+void ConsumptionTest::arrange() {
     const std::string o = id();
     exec("delete from tavix.log_tavix where observacao like '%Consumo Insumos) - Ordem de Produção: " + o + "'");
     exec("delete from tavix_pcp.item_tabela_pcp_insumo where id_tabela_pcp = " + o);
@@ -99,7 +104,6 @@ void ConsumptionTest::SetUp() {
         "values (1, " +
         o + ", 4, 20, 1)");
     input(kInput);
-    conn = testsupport::erpSession("PLANEJADOR");
 }
 
 }  // namespace consumptiontest

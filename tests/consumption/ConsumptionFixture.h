@@ -33,6 +33,8 @@ public:
     static void input(int inputId, const std::string& set = {});
     // Adds an ending of the order and hands its id back.
     static int ending(char kind, int endingId = kOrder * 10 + 1);
+    // Re-makes the order, its line and master data (what SetUp does before the session).
+    static void arrange();
     // The text of the refusal `step` throws, "" when it passes.
     static std::string refusalOf(const std::function<void()>& step);
 

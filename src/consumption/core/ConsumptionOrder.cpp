@@ -87,6 +87,8 @@ ConsumptionOrder readConsumptionOrder(db::Connection& conn, double orderId, doub
 
 namespace sql {
 
+QString order() { return kOrder; }
+
 QString lines() {
     return QStringLiteral(
         "select /*PRG# 9091*/ l.id_linha_producao, l.codigo_empresa, l.descricao,\n"
@@ -194,6 +196,8 @@ QString ConsumptionTexts::notListed(double orderId, NotListed why) {
             return head + tr("o encerramento informado não pertence a ela.");
         case NotListed::NotEnded:
             return head + tr("a produção ainda não foi encerrada.");
+        case NotListed::OutsideFilters:
+            return head + tr("ela não está entre as ordens da linha e do período de encerramento.");
     }
     return head;
 }

@@ -45,6 +45,8 @@ ConsumptionOrder readConsumptionOrder(db::Connection& conn, double orderId, doub
 
 // The statements the list and the detail share with the finalisation.
 namespace sql {
+// The order (:ID) and ending (:ENCERRAMENTO) as the list shows them, with why it would not.
+QString order();
 // Q_Linha: the lines the user may type consumption on, "< Todas > " last.
 QString lines();
 // Q_OrdemProducao: :LINHA_PRODUCAO (0 all), :DATA_INICIAL, :DATA_FINAL, :SITUACAO 'P'/'F'/'T'.
@@ -58,7 +60,15 @@ QString updateInput();
 class ConsumptionTexts {
     Q_DECLARE_TR_FUNCTIONS(consumption::ConsumptionTexts)
 public:
-    enum class NotListed { Gone, LineNotOfUser, InputsNotControlled, NoParameters, EndingNotOfOrder, NotEnded };
+    enum class NotListed {
+        Gone,
+        LineNotOfUser,
+        InputsNotControlled,
+        NoParameters,
+        EndingNotOfOrder,
+        NotEnded,
+        OutsideFilters
+    };
     static QString notListed(double orderId, NotListed why);
 };
 
