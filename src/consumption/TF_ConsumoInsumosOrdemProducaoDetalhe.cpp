@@ -111,7 +111,6 @@ TF_ConsumoInsumosOrdemProducaoDetalhe::TF_ConsumoInsumosOrdemProducaoDetalhe(db:
     Q_Insumos.sql() = db::SqlText(consumption::sql::inputs());
     Q_Insumos.updateSql().modify = db::SqlText(consumption::sql::updateInput());
     Q_Insumos.setCachedUpdates(true);
-    Q_Insumos.setPrepared(true);
     Q_Insumos.beforePost = [this](db::DataSet&) { Q_InsumosBeforePost(); };
     Q_Insumos.afterPost = [this](db::DataSet&) { Q_InsumosAfterPost(); };
     buildUi();
@@ -173,6 +172,8 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::buildUi() {
     });
     proxy_ = new fw::GroupingProxy(this);
     proxy_->setDataSetModel(model_);
+    proxy_->addSummary(QStringLiteral("CONSUMO_TEORICO"), fw::GroupingProxy::Summary::Sum, QStringLiteral(",0.00000"));
+    proxy_->addSummary(QStringLiteral("CONSUMO_REAL"), fw::GroupingProxy::Summary::Sum, QStringLiteral(",0.00000"));
     grdInsumos = new QTreeView(this);
     grdInsumos->setObjectName(QStringLiteral("grdInsumos"));
     grdInsumos->setModel(proxy_);
@@ -237,21 +238,17 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::load() {
     lblProcesso->setText(order_.process);
     lblDescricao->setText(order_.description);
 
+    // Under joint production the inputs belong to the order, not to one product. The
+    // grouping is set while the inputs are closed, so that they are grouped once.
+    const bool byProduct = !order_.jointProduction;
     Q_Insumos.close();
+    proxy_->setGroupField(byProduct ? QStringLiteral("DESCRICAO_PRODUTO") : QString());
     Q_Insumos.params().set(QStringLiteral("ID_TABELA_PCP"), order_.orderId);
     Q_Insumos.params().set(QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), order_.endingId);
     Q_Insumos.open();
     setTitles();
-    model_->setColumns(kColumns);
-    // Under joint production the inputs belong to the order, not to one product.
-    const bool byProduct = !order_.jointProduction;
-    proxy_->clearSummaries();
-    proxy_->addSummary(QStringLiteral("CONSUMO_TEORICO"), fw::GroupingProxy::Summary::Sum, QStringLiteral(",0.00000"));
-    proxy_->addSummary(QStringLiteral("CONSUMO_REAL"), fw::GroupingProxy::Summary::Sum, QStringLiteral(",0.00000"));
-    proxy_->setGroupField(byProduct ? QStringLiteral("DESCRICAO_PRODUTO") : QString());
     grdInsumos->setColumnHidden(model_->columnOfField(QStringLiteral("DESCRICAO_PRODUTO")), true);
     grdInsumos->setRootIsDecorated(byProduct);
-    grdInsumos->expandAll();
     showState();
     showFooter();
 }
