@@ -307,6 +307,18 @@
         <source>Reabrindo Ordens de Produção...</source>
         <translation>Reopening Production Orders...</translation>
     </message>
+    <message>
+        <source>Atenção! </source>
+        <translation>Attention! </translation>
+    </message>
+    <message>
+        <source>Selecione uma OP Válida...</source>
+        <translation>Select a valid production order...</translation>
+    </message>
+    <message>
+        <source>Uma OP Mãe não pode ser copiada: selecione uma Ordem de Produção.</source>
+        <translation>A mother order cannot be copied: select a production order.</translation>
+    </message>
 </context>
 <context>
     <name>host</name>
@@ -2083,6 +2095,14 @@ Reading</translation>
     <message>
         <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima </source>
         <translation>ATTENTION!  The total number of pieces has already been entered for the raw material </translation>
+    </message>
+    <message>
+        <source>Consumo Insumos</source>
+        <translation>Input Consumption</translation>
+    </message>
+    <message>
+        <source>Fechar/Reabri Consumo de Insumos</source>
+        <translation>Finalise/Reopen Input Consumption</translation>
     </message>
 </context>
 <context>
@@ -3923,21 +3943,6 @@ Yes: Applied. No: Not Applied.</translation>
     </message>
 </context>
 <context>
-    <name>TF_ProgramacaoOrdemProducao</name>
-    <message>
-        <source>Atenção! </source>
-        <translation>Attention! </translation>
-    </message>
-    <message>
-        <source>Selecione uma OP Válida...</source>
-        <translation>Select a valid production order...</translation>
-    </message>
-    <message>
-        <source>Uma OP Mãe não pode ser copiada: selecione uma Ordem de Produção.</source>
-        <translation>A mother order cannot be copied: select a production order.</translation>
-    </message>
-</context>
-<context>
     <name>TF_ProgramacaoOrdemProducaoCopiar</name>
     <message>
         <source>Copiar Ordem Produção...</source>
@@ -4159,6 +4164,313 @@ Yes: Applied. No: Not Applied.</translation>
     <message>
         <source>A Ordem de Produção %1 já pertence a uma OP Mãe.</source>
         <translation>Production Order %1 already belongs to a mother order.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConsumoInsumosOrdemProducao</name>
+    <message>
+        <source>Consumo Insumos da Ordem de Produção</source>
+        <translation>Input Consumption of the Production Order</translation>
+    </message>
+    <message>
+        <source>Executar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Executar [F9]</source>
+        <translation>Run [F9]</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalised</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Período Encerramento</source>
+        <translation>Ending Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>O período de encerramento deve ser informado corretamente!</source>
+        <translation>The ending period must be filled in correctly!</translation>
+    </message>
+    <message>
+        <source>A data final deve ser maior que a data inicial!</source>
+        <translation>The end date must be later than the start date!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Situação!</source>
+        <translation>A status must be chosen!</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduling Date</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Ending Date</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConsumoInsumosOrdemProducaoDetalhe</name>
+    <message>
+        <source>Objeto de Custo não encontrado!!</source>
+        <translation>Cost object not found!!</translation>
+    </message>
+    <message>
+        <source>Detalhes do Consumo dos Insumos da Ordem de Produção</source>
+        <translation>Details of the Input Consumption of the Production Order</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Finalise</translation>
+    </message>
+    <message>
+        <source>Finalizar Consumos</source>
+        <translation>Finalise Consumption</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduling Date</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Ending Date</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Inseridos Manualmente</source>
+        <translation>Entered by Hand</translation>
+    </message>
+    <message>
+        <source>Inserido Através de Ficha Técnica</source>
+        <translation>Generated from the Technical Sheet</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Real Consumption</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Storeroom</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Accounting Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico: %1    Consumo Real: %2</source>
+        <translation>Theoretical Consumption: %1    Real Consumption: %2</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o almoxarifado.</source>
+        <translation>Attention! The storeroom must be filled in.</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não cadastrado.</source>
+        <translation>Attention! Storeroom not registered.</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não pertence a mesma Empresa da Linha de Produção.</source>
+        <translation>Attention! The storeroom does not belong to the company of the production line.</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não esta Ativo!!</source>
+        <translation>Cost object is not active!!</translation>
+    </message>
+</context>
+<context>
+    <name>consumption::ConsumptionTexts</name>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; não consta do Consumo de Insumos: </source>
+        <translation>Attention! Production order &gt;&gt; %1 &lt;&lt; is not in the input consumption: </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não existe mais (excluída por outro usuário). Atualize a tela.</source>
+        <translation>Production order %1 no longer exists (deleted by another user). Refresh the screen.</translation>
+    </message>
+    <message>
+        <source>a Linha de Produção não está liberada para o usuário.</source>
+        <translation>the production line is not assigned to the user.</translation>
+    </message>
+    <message>
+        <source>a Linha de Produção não controla insumos.</source>
+        <translation>the production line does not control inputs.</translation>
+    </message>
+    <message>
+        <source>a empresa da Ordem de Produção não possui parâmetros do PCP.</source>
+        <translation>the production order&apos;s company has no planning parameters.</translation>
+    </message>
+    <message>
+        <source>o encerramento informado não pertence a ela.</source>
+        <translation>the ending given does not belong to it.</translation>
+    </message>
+    <message>
+        <source>a produção ainda não foi encerrada.</source>
+        <translation>its production has not been ended yet.</translation>
+    </message>
+    <message>
+        <source>ela não está entre as ordens da linha e do período de encerramento.</source>
+        <translation>it is not among the orders of the line and the ending period.</translation>
+    </message>
+</context>
+<context>
+    <name>consumption::EntryTexts</name>
+    <message>
+        <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
+        <translation>Attention! The input consumption can only be finalised for one P.O. at a time!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>Attention! Production order &gt;&gt; %1 &lt;&lt; has not been ended yet!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>Operation not allowed! Production order &gt;&gt; %1 &lt;&lt; is closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>Attention! Production order &gt;&gt; %1 &lt;&lt; has not been ended yet.</translation>
+    </message>
+</context>
+<context>
+    <name>consumption::FinalisationTexts</name>
+    <message>
+        <source>Operação não permitida! Ordem de Produção não esta Encerrada.</source>
+        <translation>Operation not allowed! The production order is not ended.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>Operation not allowed! Production order &gt;&gt; %1 &lt;&lt; is closed.</translation>
+    </message>
+    <message>
+        <source>O Consumo de Insumos da Ordem de Produção &gt;&gt; %1 &lt;&lt; já foi finalizado por outro usuário. Atualize a tela.</source>
+        <translation>The input consumption of production order &gt;&gt; %1 &lt;&lt; has already been finalised by another user. Refresh the screen.</translation>
+    </message>
+    <message>
+        <source>O Consumo de Insumos da Ordem de Produção &gt;&gt; %1 &lt;&lt; não está finalizado (reaberto por outro usuário). Atualize a tela.</source>
+        <translation>The input consumption of production order &gt;&gt; %1 &lt;&lt; is not finalised (reopened by another user). Refresh the screen.</translation>
+    </message>
+    <message>
+        <source>Atenção Tipo de Movimentação não informado na Linha de Produção - Aba &quot;Matéria-Prima / Insumos&quot; - Grupo &quot;Insumos&quot;. Por Favor, verifique!</source>
+        <translation>Attention: movement type not set on the production line - tab &quot;Raw Material / Inputs&quot; - group &quot;Inputs&quot;. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Consumo Real do Material %1 deve ser maior que zero!</source>
+        <translation>ATTENTION: the real consumption of material %1 must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o Almoxarifado do Material %1</source>
+        <translation>ATTENTION: the storeroom of material %1 must be filled in</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não cadastrado.</source>
+        <translation>Attention! Storeroom not registered.</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não pertence a mesma Empresa da Linha de Produção.</source>
+        <translation>Attention! The storeroom does not belong to the company of the production line.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Tipo de Movimentação informado exige que o campo Conta Contábil seja informado para o Material %1.</source>
+        <translation>ATTENTION: the movement type requires an accounting account for material %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Conta Contábil informada necessita de Objeto de Custo para o Material %1.</source>
+        <translation>ATTENTION: the accounting account requires a cost object for material %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta contábil não cadastrada na Linha de Produção. Por favor, verifique !</source>
+        <translation>ATTENTION: accounting account not registered for the production line. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta contábil cadastrada na Linha de Produção não visível no módulo financeiro. Por favor, verifique !</source>
+        <translation>ATTENTION: the production line&apos;s accounting account is not visible in the finance module. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta contábil cadastrada na Linha de Produção não é do último nível. Por favor, verifique !</source>
+        <translation>ATTENTION: the production line&apos;s accounting account is not of the last level. Please check!</translation>
+    </message>
+    <message>
+        <source>Objeto custo não permitido para usuário OU objeto custo não permitido pra conta informada OU </source>
+        <translation>Cost object not allowed for the user OR cost object not allowed for the account OR </translation>
+    </message>
+    <message>
+        <source>objeto custo não está ativo, por favor, verifique !</source>
+        <translation>cost object is not active, please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: a finalização da digitação dos consumos não poderá ser desfeita, pois a ordem de produção já foi fechada.</source>
+        <translation>ATTENTION: the finalisation of the consumption cannot be undone, because the production order has already been closed.</translation>
     </message>
 </context>
 </TS>

@@ -307,6 +307,18 @@
         <source>Reabrindo Ordens de Produção...</source>
         <translation>Reabriendo Órdenes de Producción...</translation>
     </message>
+    <message>
+        <source>Atenção! </source>
+        <translation>¡Atención! </translation>
+    </message>
+    <message>
+        <source>Selecione uma OP Válida...</source>
+        <translation>Seleccione una OP válida...</translation>
+    </message>
+    <message>
+        <source>Uma OP Mãe não pode ser copiada: selecione uma Ordem de Produção.</source>
+        <translation>Una OP Madre no puede copiarse: seleccione una Orden de Producción.</translation>
+    </message>
 </context>
 <context>
     <name>host</name>
@@ -2083,6 +2095,14 @@ Lectura</translation>
     <message>
         <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima </source>
         <translation>¡ATENCIÓN!  Ya se informó la cantidad total de piezas para la Materia Prima </translation>
+    </message>
+    <message>
+        <source>Consumo Insumos</source>
+        <translation>Consumo Insumos</translation>
+    </message>
+    <message>
+        <source>Fechar/Reabri Consumo de Insumos</source>
+        <translation>Finalizar/Reabrir Consumo de Insumos</translation>
     </message>
 </context>
 <context>
@@ -3923,21 +3943,6 @@ Sí: Aplicado. No: No Aplicado.</translation>
     </message>
 </context>
 <context>
-    <name>TF_ProgramacaoOrdemProducao</name>
-    <message>
-        <source>Atenção! </source>
-        <translation>¡Atención! </translation>
-    </message>
-    <message>
-        <source>Selecione uma OP Válida...</source>
-        <translation>Seleccione una OP válida...</translation>
-    </message>
-    <message>
-        <source>Uma OP Mãe não pode ser copiada: selecione uma Ordem de Produção.</source>
-        <translation>Una OP Madre no puede copiarse: seleccione una Orden de Producción.</translation>
-    </message>
-</context>
-<context>
     <name>TF_ProgramacaoOrdemProducaoCopiar</name>
     <message>
         <source>Copiar Ordem Produção...</source>
@@ -4159,6 +4164,313 @@ Sí: Aplicado. No: No Aplicado.</translation>
     <message>
         <source>A Ordem de Produção %1 já pertence a uma OP Mãe.</source>
         <translation>La Orden de Producción %1 ya pertenece a una OP Madre.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConsumoInsumosOrdemProducao</name>
+    <message>
+        <source>Consumo Insumos da Ordem de Produção</source>
+        <translation>Consumo de Insumos de la Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Executar</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Executar [F9]</source>
+        <translation>Ejecutar [F9]</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <source>Período Encerramento</source>
+        <translation>Período de Cierre de Producción</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>O período de encerramento deve ser informado corretamente!</source>
+        <translation>¡El período de cierre debe informarse correctamente!</translation>
+    </message>
+    <message>
+        <source>A data final deve ser maior que a data inicial!</source>
+        <translation>¡La fecha final debe ser mayor que la fecha inicial!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Situação!</source>
+        <translation>¡Es necesario informar una situación!</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha de Programación</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha de Cierre de Producción</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConsumoInsumosOrdemProducaoDetalhe</name>
+    <message>
+        <source>Objeto de Custo não encontrado!!</source>
+        <translation>¡¡Objeto de costo no encontrado!!</translation>
+    </message>
+    <message>
+        <source>Detalhes do Consumo dos Insumos da Ordem de Produção</source>
+        <translation>Detalles del Consumo de Insumos de la Orden de Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Finalizar</translation>
+    </message>
+    <message>
+        <source>Finalizar Consumos</source>
+        <translation>Finalizar Consumos</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha de Programación</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha de Cierre de Producción</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Inseridos Manualmente</source>
+        <translation>Insertados Manualmente</translation>
+    </message>
+    <message>
+        <source>Inserido Através de Ficha Técnica</source>
+        <translation>Insertado a partir de la Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Consumo Teórico</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico: %1    Consumo Real: %2</source>
+        <translation>Consumo Teórico: %1    Consumo Real: %2</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o almoxarifado.</source>
+        <translation>¡Atención! Es necesario informar el almacén.</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não cadastrado.</source>
+        <translation>¡Atención! Almacén no registrado.</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não pertence a mesma Empresa da Linha de Produção.</source>
+        <translation>¡Atención! El almacén no pertenece a la misma empresa de la línea de producción.</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não esta Ativo!!</source>
+        <translation>¡¡El objeto de costo no está activo!!</translation>
+    </message>
+</context>
+<context>
+    <name>consumption::ConsumptionTexts</name>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; não consta do Consumo de Insumos: </source>
+        <translation>¡Atención! La orden de producción &gt;&gt; %1 &lt;&lt; no consta en el consumo de insumos: </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não existe mais (excluída por outro usuário). Atualize a tela.</source>
+        <translation>La orden de producción %1 ya no existe (eliminada por otro usuario). Actualice la pantalla.</translation>
+    </message>
+    <message>
+        <source>a Linha de Produção não está liberada para o usuário.</source>
+        <translation>la línea de producción no está liberada para el usuario.</translation>
+    </message>
+    <message>
+        <source>a Linha de Produção não controla insumos.</source>
+        <translation>la línea de producción no controla insumos.</translation>
+    </message>
+    <message>
+        <source>a empresa da Ordem de Produção não possui parâmetros do PCP.</source>
+        <translation>la empresa de la orden de producción no tiene parámetros del PCP.</translation>
+    </message>
+    <message>
+        <source>o encerramento informado não pertence a ela.</source>
+        <translation>el cierre informado no le pertenece.</translation>
+    </message>
+    <message>
+        <source>a produção ainda não foi encerrada.</source>
+        <translation>la producción todavía no fue cerrada.</translation>
+    </message>
+    <message>
+        <source>ela não está entre as ordens da linha e do período de encerramento.</source>
+        <translation>no está entre las órdenes de la línea y del período de cierre.</translation>
+    </message>
+</context>
+<context>
+    <name>consumption::EntryTexts</name>
+    <message>
+        <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
+        <translation>¡Atención! ¡Solo es posible finalizar el consumo de insumos de una O.P. por vez!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>¡Atención! ¡La orden de producción &gt;&gt; %1 &lt;&lt; todavía no fue cerrada!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>¡Operación no permitida! La orden de producción &gt;&gt; %1 &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>¡Atención! La orden de producción &gt;&gt; %1 &lt;&lt; todavía no fue cerrada.</translation>
+    </message>
+</context>
+<context>
+    <name>consumption::FinalisationTexts</name>
+    <message>
+        <source>Operação não permitida! Ordem de Produção não esta Encerrada.</source>
+        <translation>¡Operación no permitida! La orden de producción no está cerrada.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>¡Operación no permitida! La orden de producción &gt;&gt; %1 &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source>O Consumo de Insumos da Ordem de Produção &gt;&gt; %1 &lt;&lt; já foi finalizado por outro usuário. Atualize a tela.</source>
+        <translation>El consumo de insumos de la orden de producción &gt;&gt; %1 &lt;&lt; ya fue finalizado por otro usuario. Actualice la pantalla.</translation>
+    </message>
+    <message>
+        <source>O Consumo de Insumos da Ordem de Produção &gt;&gt; %1 &lt;&lt; não está finalizado (reaberto por outro usuário). Atualize a tela.</source>
+        <translation>El consumo de insumos de la orden de producción &gt;&gt; %1 &lt;&lt; no está finalizado (reabierto por otro usuario). Actualice la pantalla.</translation>
+    </message>
+    <message>
+        <source>Atenção Tipo de Movimentação não informado na Linha de Produção - Aba &quot;Matéria-Prima / Insumos&quot; - Grupo &quot;Insumos&quot;. Por Favor, verifique!</source>
+        <translation>Atención: tipo de movimiento no informado en la línea de producción - pestaña &quot;Materia Prima / Insumos&quot; - grupo &quot;Insumos&quot;. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Consumo Real do Material %1 deve ser maior que zero!</source>
+        <translation>¡ATENCIÓN: el consumo real del material %1 debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o Almoxarifado do Material %1</source>
+        <translation>ATENCIÓN: es necesario informar el almacén del material %1</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não cadastrado.</source>
+        <translation>¡Atención! Almacén no registrado.</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não pertence a mesma Empresa da Linha de Produção.</source>
+        <translation>¡Atención! El almacén no pertenece a la misma empresa de la línea de producción.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Tipo de Movimentação informado exige que o campo Conta Contábil seja informado para o Material %1.</source>
+        <translation>ATENCIÓN: el tipo de movimiento informado exige que se informe la cuenta contable para el material %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Conta Contábil informada necessita de Objeto de Custo para o Material %1.</source>
+        <translation>ATENCIÓN: la cuenta contable informada necesita objeto de costo para el material %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta contábil não cadastrada na Linha de Produção. Por favor, verifique !</source>
+        <translation>ATENCIÓN: cuenta contable no registrada en la línea de producción. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta contábil cadastrada na Linha de Produção não visível no módulo financeiro. Por favor, verifique !</source>
+        <translation>ATENCIÓN: la cuenta contable registrada en la línea de producción no es visible en el módulo financiero. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta contábil cadastrada na Linha de Produção não é do último nível. Por favor, verifique !</source>
+        <translation>ATENCIÓN: la cuenta contable registrada en la línea de producción no es del último nivel. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Objeto custo não permitido para usuário OU objeto custo não permitido pra conta informada OU </source>
+        <translation>Objeto de costo no permitido para el usuario O objeto de costo no permitido para la cuenta informada O </translation>
+    </message>
+    <message>
+        <source>objeto custo não está ativo, por favor, verifique !</source>
+        <translation>el objeto de costo no está activo, ¡por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: a finalização da digitação dos consumos não poderá ser desfeita, pois a ordem de produção já foi fechada.</source>
+        <translation>ATENCIÓN: la finalización de la digitación de los consumos no podrá deshacerse, pues la orden de producción ya fue cerrada.</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,12 @@
 #include "ModuleObjects.h"
 #include "ShowSchedulingForm.h"
 #include "TDataModule_Library.h"
+#include "TF_ConsumoInsumosOrdemProducao.h"
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "TOrdem_Producao.h"
 #include "TReclassificacao.h"
 #include "U_TAVIX.h"
+#include "core/ConsumptionEntry.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 #include "framework/data/ReadOnlyLook.h"
@@ -127,6 +129,12 @@ bool Module::startUp() {
                                                                   operation.toStdString(), kind.toStdString(), "N"));
         };
         lifecycle::installWebhookPoster(std::move(poster));
+        // The scheduling screen and the order editor reach the consumption of inputs through
+        // this: the list is made for the call, opens the detail and is freed.
+        consumption::installConsumptionScreens([](QWidget* parent, const consumption::ConsumptionCall& call) {
+            TF_ConsumoInsumosOrdemProducao list(dataBase(), parent);
+            list.ExibeConsumoDentroOP(call.orderId, call.line, call.endingId, call.from, call.to);
+        });
         // Every screen draws its read-only fields alike, whatever made them read-only.
         fw::installReadOnlyLook();
         // Dates the module turns into text read "dd/mm/yyyy", whatever the workstation's locale.
@@ -193,6 +201,7 @@ void Module::LibExit() {
     r.dataModule.reset();
     fw::setErrorHandler({});
     fw::setReportEnvironment({});
+    consumption::installConsumptionScreens({});
     TF_EntryGrid5::setListingPrinter({});
     r.ownApp.reset();
     r.started = false;

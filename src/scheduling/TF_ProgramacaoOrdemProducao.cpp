@@ -111,6 +111,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(db::Connection* connect
     setUpRelease();
     setUpClosing();
     setUpCopy();
+    setUpConsumption();
     // FormCreate: the order editor lives as long as the screen.
     F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this, this);
     setUpMother();
@@ -144,13 +145,8 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     SpeedButton1->setEnabled(false);
     btnLiberarOP = add("btnLiberarOP", QStyle::SP_ArrowForward);
     btnLiberarOP->hide();
-    // The inputs' window comes with input consumption; until then the button says so instead
-    // of doing nothing (ending and closing: setUpClosing; copying: setUpCopy; mother orders:
-    // setUpMother).
-    connect(B_Insumos, &QToolButton::clicked, this, fw::guardedSlot([this] {
-                fw::Messages::information(tr("Esta operação ainda não está disponível nesta versão do módulo."),
-                                          B_Insumos->text().remove(QLatin1Char('&')), this);
-            }));
+    // The toolbar's actions are wired beside their operations: setUpRelease, setUpClosing,
+    // setUpCopy, setUpMother and setUpConsumption.
     connect(SpeedButton1, &QToolButton::clicked, this, fw::guardedSlot([this] { SpeedButton1Click(); }));
     int tag = 0;
     for (QObject* o : ToolBar1->children())

@@ -68,6 +68,8 @@ public:
     // Ends, closes or reopens the ticked orders, one transaction each.
     void B_EncerrarClick();
     void b_fecharClick();
+    // Opens the consumption of inputs of the current order (one ticked order at most).
+    void B_InsumosClick();
     // The selection list of the shift grid.
     void EsvaziaSelecao();
     // Ticks (or unticks) an order of the list: screen state only, never posted. The release
@@ -170,6 +172,7 @@ private:
     // Opens the mother editor on the current mother row: to change it, or to delete it.
     void alterMother();
     void deleteMother();
+    void setUpConsumption();
     // After a batch: ticks cleared, the list re-read, the summary shown.
     void finishBatch(const lifecycle::BatchSummary& summary);
 

@@ -21,6 +21,7 @@
 
 #include "OrderEditorQueries.h"
 #include "TF_ProgramacaoOrdemProducaoDetalheClosing.h"
+#include "TF_ProgramacaoOrdemProducaoDetalheConsumption.h"
 #include "U_TAVIX.h"
 #include "UiHelpers.h"
 #include "db/Connection.h"
@@ -82,6 +83,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(OrderEdit
     setUpOutsideTab();
     setUpRelease();
     editor::setUpClosing(*this);
+    editor::setUpConsumption(*this);
     FirstTabField = DBEdit4;
 
     auto exitOf = [this](QWidget* w, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {
