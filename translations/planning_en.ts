@@ -12,10 +12,6 @@
         <translation>A mother PO cannot be rescheduled by dragging its card.</translation>
     </message>
     <message>
-        <source>Esta operação ainda não está disponível nesta versão do módulo.</source>
-        <translation>This operation is not yet available in this version of the module.</translation>
-    </message>
-    <message>
         <source>Linha Produção</source>
         <translation>Production Line</translation>
     </message>

@@ -12,10 +12,6 @@
         <translation>Una OP Madre no puede ser reprogramada arrastrando la tarjeta.</translation>
     </message>
     <message>
-        <source>Esta operação ainda não está disponível nesta versão do módulo.</source>
-        <translation>Esta operación aún no está disponible en esta versión del módulo.</translation>
-    </message>
-    <message>
         <source>Linha Produção</source>
         <translation>Línea de Producción</translation>
     </message>
