@@ -81,7 +81,8 @@ bool ShiftGridModel::setData(const QModelIndex& index, const QVariant& value, in
     const int row = index.row();
     // The screen re-reads what it wrote; the list itself is never edited from here.
     fw::guarded([&] { clicked_(row, field, on); });
-    emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
+    // The list may have been read again meanwhile (and be shorter).
+    if (row < rowCount()) emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
     return true;
 }
 

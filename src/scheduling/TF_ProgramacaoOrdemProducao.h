@@ -94,6 +94,8 @@ public:
     void btnLiberarExpedicaoClick();
     // Attaches the ticked items to a production order of their family the planner chooses.
     void btnProgramarEncomendaClick();
+    // The production behind one customer order, in its own modal window.
+    void DetalheEncomenda(double sequencialPedido);
     void PageControl2Change();
     void reabreEncomenda(db::DataSet& ds);
 

@@ -13,6 +13,7 @@
 #include "EncomendaSql.h"
 #include "ModuleObjects.h"
 #include "TF_ProgramacaoOrdemProducao.h"
+#include "TF_ProgramacaoOrdemProducaoDetalheEncomenda.h"
 #include "db/Connection.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
@@ -153,6 +154,17 @@ void TF_ProgramacaoOrdemProducao::setUpEncomenda() {
     connect(btnPELiberarExpedicaoInverterMarcacao, &QToolButton::clicked, this,
             fw::guardedSlot([markAll] { markAll(2); }));
 
+    // The order column opens the production behind the customer order.
+    for (QTableView* g : {cxGridPEEmProducao, cxGridPELiberarExpedicao})
+        connect(g, &QTableView::doubleClicked, this, [this, g](const QModelIndex& index) {
+            fw::guarded([&] {
+                auto* model = qobject_cast<fw::DataSetModel*>(g->model());
+                db::DataSet* ds = model ? model->dataSet() : nullptr;
+                if (!ds || index.column() != model->columnOfField(QStringLiteral("ID_TABELA_PCP"))) return;
+                DetalheEncomenda(
+                    ds->valueAt(index.row(), ds->fieldIndex(QStringLiteral("SEQUENCIAL_PEDIDO"))).toDouble());
+            });
+        });
     connect(PageControl1, &QTabWidget::currentChanged, this, fw::guardedSlot([this] {
                 if (PageControl1->currentWidget() != TabProducaoEncomenda) return;
                 PageControl2->setCurrentWidget(TabPEAProgramar);
@@ -215,6 +227,11 @@ void TF_ProgramacaoOrdemProducao::applyEncomendaTitles() {
         for (const auto& [field, title] : titles)
             if (db::Field* f = ds->findField(QLatin1String(field))) f->displayLabel = title;
     }
+}
+
+void TF_ProgramacaoOrdemProducao::DetalheEncomenda(double sequencialPedido) {
+    TF_ProgramacaoOrdemProducaoDetalheEncomenda detail(this, Q_PEEmProducao.connection(), sequencialPedido);
+    detail.exec();
 }
 
 void TF_ProgramacaoOrdemProducao::btnProgramarEncomendaClick() {

@@ -60,12 +60,13 @@ bool TF_ProgramacaoOrdemProducao::marcada(int row) const {
 QList<double> TF_ProgramacaoOrdemProducao::ordensMarcadas() const {
     QList<double> out;
     if (!MainTable.isActive() || selecaoIds.isEmpty()) return out;
-    const QSet<int> ticked(selecaoIds.begin(), selecaoIds.end());
+    QSet<int> ticked(selecaoIds.begin(), selecaoIds.end());
     const int idField = MainTable.fieldIndex(QStringLiteral("ID_TABELA_PCP"));
     for (int row = 0; row < MainTable.recordCount(); ++row) {
         if (shiftGrid_->motherRow(row)) continue;
         const int id = MainTable.valueAt(row, idField).toInt();
-        if (ticked.contains(id) && !out.contains(id)) out << id;
+        // Each order once, in the list's order.
+        if (ticked.remove(id)) out << id;
     }
     return out;
 }

@@ -1,9 +1,11 @@
 // Production to order on the scheduling screen: what is left to plan, the progress of the
 // customer orders in production, and attaching items to an open order of their family.
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "EditorSession.h"
+#include "TF_ProgramacaoOrdemProducaoDetalheEncomenda.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
 using namespace editortest;
@@ -15,6 +17,22 @@ constexpr int kCustomer = 990911;  // kCustomer .. kCustomer + 5: customer order
 constexpr int kLine = 9;
 
 std::string n(long id) { return std::to_string(id); }
+
+// The detail lets pending events run while it is made (before it is modal): the act waits for it.
+void whenDetail(std::function<void(TF_ProgramacaoOrdemProducaoDetalheEncomenda*)> act, int tries = 200) {
+    QTimer::singleShot(10, [act = std::move(act), tries]() mutable {
+        auto* d = qobject_cast<TF_ProgramacaoOrdemProducaoDetalheEncomenda*>(QApplication::activeModalWidget());
+        if (!d) {
+            if (tries > 0)
+                whenDetail(std::move(act), tries - 1);
+            else
+                ADD_FAILURE() << "no detail window";
+            return;
+        }
+        act(d);
+        d->B_Sair->click();
+    });
+}
 
 class Encomenda : public EditorTest {
 protected:
@@ -103,6 +121,24 @@ TEST_F(Encomenda, WhatIsLeftToPlanAndTheProgressOfTheOrdersInProduction) {
     EXPECT_EQ(column(screen->Q_PEEmProducao, "PERCENTUAL_PRODUZIDO"),
               (QMap<int, QString>{{kCustomer + 4, "25,00"}, {kCustomer + 5, ""}}))
         << "nothing planned: no percentage rather than a division by zero";
+
+    // The production behind a customer order: nothing planned gives no percentage.
+    QStringList detail;
+    whenDetail([&](TF_ProgramacaoOrdemProducaoDetalheEncomenda* d) {
+        db::DataSet& q = d->Q_ProducaoEncomenda;
+        for (int r = 0; r < q.recordCount(); ++r)
+            detail << q.displayTextAt(r, q.fieldIndex(QStringLiteral("ID_TABELA_PCP"))) + "/" +
+                          q.displayTextAt(r, q.fieldIndex(QStringLiteral("PERCENTUAL_PRODUZIDO")));
+    });
+    screen->DetalheEncomenda(kCustomer + 4);
+    EXPECT_EQ(detail, (QStringList{QString::number(kOrder) + "/0,00", QString::number(kOrder + 2) + "/50,00"}));
+    detail.clear();
+    whenDetail([&](TF_ProgramacaoOrdemProducaoDetalheEncomenda* d) {
+        db::DataSet& q = d->Q_ProducaoEncomenda;
+        detail << q.displayTextAt(0, q.fieldIndex(QStringLiteral("PERCENTUAL_PRODUZIDO")));
+    });
+    screen->DetalheEncomenda(kCustomer + 5);
+    EXPECT_EQ(detail, QStringList{QString()});
 
     screen->PageControl2->setCurrentWidget(screen->TabPELiberarExpedicao);
     EXPECT_EQ(column(screen->Q_PELiberarExpedicao, "ID_TABELA_PCP").value(kCustomer + 4),
