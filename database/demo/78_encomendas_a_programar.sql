@@ -28,19 +28,24 @@ SELECT 90000 + 10 * x.pedido + x.k, 9000 + x.pedido, p.produto, x.quantidade, x.
        AS x(pedido, k, produto_n, quantidade)
   JOIN enc_produto p ON p.n = x.produto_n;
 
--- Half of 9002 planned in the first open unreleased order of the family on lines 9 and 10.
-INSERT INTO tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto,
-                                       id_processo, situacao, quantidade_produzir, tipo_unidade_medida,
-                                       sequencial_pedido, data_producao)
-SELECT (SELECT max(i.id_item_tabela_pcp) + 1 FROM tavix_pcp.item_tabela_pcp i), t.id_tabela_pcp, 2, ip.sequencial_produto,
-       (SELECT lpp.id_processo FROM tavix_pcp.linha_producao_processo lpp
-         WHERE lpp.id_linha_producao = t.id_linha_producao ORDER BY lpp.sequencia LIMIT 1),
-       'A', round(ip.quantidade / 2, 3), 'P', ip.sequencial_pedido, t.data_programacao
-  FROM tavix_ven.item_pedido ip
-  JOIN enc_produto p ON p.produto = ip.sequencial_produto
- CROSS JOIN LATERAL (SELECT t.* FROM tavix_pcp.tabela_pcp t
-                      WHERE t.id_linha_producao IN (9, 10) AND t.id_familia = p.familia
-                        AND t.data_programacao >= demo.hoje() + 1 AND coalesce(t.liberado, 0) = 0
-                        AND t.situacao = 'A' AND t.data_encerramento IS NULL
-                      ORDER BY t.data_programacao, t.id_tabela_pcp LIMIT 1) t
- WHERE ip.sequencial_pedido = 9002;
+-- Half of 9002 planned in the first open unreleased order of the family on lines 9 and 10:
+-- the package plans it all, then the planner halved it.
+DO $$
+DECLARE
+    v_op numeric;
+BEGIN
+    SELECT t.id_tabela_pcp INTO v_op
+      FROM tavix_pcp.tabela_pcp t
+     WHERE t.id_linha_producao IN (9, 10)
+       AND t.id_familia = (SELECT p.familia FROM enc_produto p WHERE p.n = 2)
+       AND t.data_programacao >= demo.hoje() + 1 AND coalesce(t.liberado, 0) = 0
+       AND t.situacao = 'A' AND t.data_encerramento IS NULL
+     ORDER BY t.data_programacao, t.id_tabela_pcp
+     LIMIT 1;
+    -- the plant's sequences are set at the end of the load: this item's number comes after every item's
+    PERFORM setval('tavix_pcp.sq_item_tabela_pcp', (SELECT max(i.id_item_tabela_pcp) FROM tavix_pcp.item_tabela_pcp i)::bigint);
+    CALL pkg_tabela_pcp.gera_item_encomenda(v_op, 90021);
+    UPDATE tavix_pcp.item_tabela_pcp SET quantidade_produzir = round(quantidade_produzir / 2, 3)
+     WHERE sequencial_pedido = 9002;
+END
+$$;

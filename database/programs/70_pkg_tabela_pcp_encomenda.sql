@@ -75,6 +75,8 @@ DECLARE
     v_ordem    tavix_pcp.tabela_pcp;
     v_restante numeric;
     v_processo numeric;
+    v_modelo   tavix_pcp.item_tabela_pcp;
+    v_produto  tavix_ven.produto;
 BEGIN
     IF p_sequencial_item_pedido IS NULL THEN
         RAISE EXCEPTION 'Item do pedido não informado.' USING ERRCODE = 'null_value_not_allowed';
@@ -125,28 +127,63 @@ BEGIN
               v_item.sequencial_pedido USING ERRCODE = 'check_violation';
     END IF;
 
-    -- the process the order already makes this product in, else the line's first process
+    -- the process the order already makes this product in, else the one its other items are
+    -- made in (an order's items keep to one group of processes), else the first process of the
+    -- line that prints labels, else the line's first process
     SELECT i.id_processo INTO v_processo
       FROM tavix_pcp.item_tabela_pcp i
      WHERE i.id_tabela_pcp = p_id_tabela_pcp_origem
-       AND i.sequencial_produto = v_item.sequencial_produto
        AND i.id_processo IS NOT NULL
-     ORDER BY i.id_item_tabela_pcp
+     ORDER BY (i.sequencial_produto = v_item.sequencial_produto) DESC, i.id_item_tabela_pcp
      LIMIT 1;
     IF v_processo IS NULL THEN
         SELECT lpp.id_processo INTO v_processo
           FROM tavix_pcp.linha_producao_processo lpp
          WHERE lpp.id_linha_producao = v_ordem.id_linha_producao
-         ORDER BY lpp.sequencia, lpp.id_processo
+         ORDER BY coalesce(lpp.imprimir_etiqueta, 0) DESC, lpp.sequencia, lpp.id_processo
          LIMIT 1;
     END IF;
 
+    -- The item's parameters (lot, labels, shelf life, pieces and weight limits, tares) are
+    -- those of the product's newest item that has them, as the planner would have typed them
+    -- again; a product never planned before takes its own label layouts and open limits.
+    SELECT i.* INTO v_modelo
+      FROM tavix_pcp.item_tabela_pcp i
+     WHERE i.sequencial_produto = v_item.sequencial_produto
+       AND i.qtd_minima_pecas > 0 AND i.qtd_maxima_pecas > 0
+       AND i.limite_minimo_peso > 0 AND i.limite_maximo_peso > 0
+     ORDER BY i.id_item_tabela_pcp DESC
+     LIMIT 1;
+    SELECT p.* INTO v_produto FROM tavix_ven.produto p WHERE p.sequencial_produto = v_item.sequencial_produto;
+
     INSERT INTO tavix_pcp.item_tabela_pcp
-           (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto, id_processo, situacao,
-            quantidade_produzir, tipo_unidade_medida, sequencial_pedido, data_producao)
+           (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto, id_parametro_lote, id_processo,
+            situacao, quantidade_produzir, tipo_unidade_medida, prioridade_producao, data_producao, data_etiqueta,
+            dias_validade, dias_congelamento, formato_data_etiqueta, imprime_validade, imprime_data_producao,
+            imprime_rastreabilidade, sif, registro_rotulo, limite_minimo_peso, limite_maximo_peso, qtd_minima_pecas,
+            qtd_maxima_pecas, tara_embalagem, id_idioma, id_layout_exp, id_layout_exp_secundario,
+            id_layout_etq_interna, id_layout_etq_interna_sec, id_layout_etiqueta_pallet, sequencial_pedido,
+            turno1, turno2, turno3, turno4, observacao)
     VALUES (nextval('tavix_pcp.sq_item_tabela_pcp'), p_id_tabela_pcp_origem, v_ordem.codigo_empresa,
-            v_item.sequencial_produto, v_processo, 'A', v_restante,
-            CASE WHEN v_item.tipo_unidade_medida = 'U' THEN 'U' ELSE 'P' END, v_item.sequencial_pedido,
-            v_ordem.data_programacao);
+            v_item.sequencial_produto, v_modelo.id_parametro_lote, v_processo, 'A', v_restante,
+            CASE WHEN v_item.tipo_unidade_medida = 'U' THEN 'U' ELSE 'P' END,
+            (SELECT coalesce(max(i.prioridade_producao), 0) + 1 FROM tavix_pcp.item_tabela_pcp i
+              WHERE i.id_tabela_pcp = p_id_tabela_pcp_origem),
+            v_ordem.data_programacao, v_ordem.data_programacao,
+            coalesce(v_modelo.dias_validade, v_produto.dias_validade), v_modelo.dias_congelamento,
+            coalesce(v_modelo.formato_data_etiqueta, 'DD/MM/YYYY'), coalesce(v_modelo.imprime_validade, 1),
+            coalesce(v_modelo.imprime_data_producao, 1), coalesce(v_modelo.imprime_rastreabilidade, 1),
+            v_modelo.sif, coalesce(v_modelo.registro_rotulo, v_produto.registro_rotulo),
+            coalesce(v_modelo.limite_minimo_peso, 0.001), coalesce(v_modelo.limite_maximo_peso, 99999),
+            coalesce(v_modelo.qtd_minima_pecas, 1), coalesce(v_modelo.qtd_maxima_pecas, 99999),
+            v_modelo.tara_embalagem, v_modelo.id_idioma,
+            coalesce(v_modelo.id_layout_exp, v_produto.id_layout_test_padrao),
+            coalesce(v_modelo.id_layout_exp_secundario, v_produto.id_layout_test_secundario),
+            coalesce(v_modelo.id_layout_etq_interna, v_produto.id_layout_etq_interna),
+            coalesce(v_modelo.id_layout_etq_interna_sec, v_produto.id_layout_etq_interna_sec),
+            coalesce(v_modelo.id_layout_etiqueta_pallet, v_produto.id_layout_etq_pallet),
+            v_item.sequencial_pedido, coalesce(v_ordem.turno1, 0), coalesce(v_ordem.turno2, 0),
+            coalesce(v_ordem.turno3, 0), coalesce(v_ordem.turno4, 0),
+            'Encomenda do pedido ' || v_item.sequencial_pedido);
 END
 $$;

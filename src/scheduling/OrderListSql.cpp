@@ -136,8 +136,8 @@ QString branchOrders() {
             then 'Programada' else h.d_situacao_tabela_pcp end as situacao_tabela_pcp,
        ' ' as processo, ' ' as desc_possui_insumos, 0 as selecionado,
        t.turno1, t.turno2, t.turno3, t.turno4,
-       case when h.situacao_historico in ('A', 'E') then 1 else 0 end as ativa_entrada,
-       case when h.situacao_historico in ('A', 'S') then 1 else 0 end as ativa_saida,
+       cast(case when h.situacao_historico in ('A', 'E') then 1 else 0 end as numeric) as ativa_entrada,
+       cast(case when h.situacao_historico in ('A', 'S') then 1 else 0 end as numeric) as ativa_saida,
        0 as situacao_encerrado, 0 as situacao_fechamento, 0 as situacao_insumos, 0 as possui_inusmos,
        e.codigo_entidade as codigo_entidade_terc, e.nome_fantasia, t.id_entidade_terceira,
        ef.nome as nome_fornecedor, r.certificado_sanitario, 0 as tabela_mae
@@ -167,8 +167,8 @@ QString branchIndustrialised() {
            QStringLiteral(R"(,
        case when inp.possui = 1 then 'Possui' else '-' end, 0,
        t.turno1, t.turno2, t.turno3, t.turno4,
-       case when h.situacao_historico in ('A', 'E') then 1 else 0 end,
-       case when h.situacao_historico in ('A', 'S') then 1 else 0 end,
+       cast(case when h.situacao_historico in ('A', 'E') then 1 else 0 end as numeric),
+       cast(case when h.situacao_historico in ('A', 'S') then 1 else 0 end as numeric),
        case when t.data_encerramento is not null then 1 else 0 end,
        case when t.data_fechamento is not null and t.usuario_fechamento is not null then 1 else 0 end,
        case when t.data_finalizacao_consumo is not null and t.usuario_finalizacao_consumo is not null
