@@ -133,6 +133,26 @@ TEST_F(OrderProgramsTest, AnItemIsPlannedForWhatRemainsAndThenRefused) {
     EXPECT_EQ(planned(962201), "961701:100.00:P:962001:-,961702:7.00:U:962001:961901");
 }
 
+TEST_F(OrderProgramsTest, TheNewItemTakesTheParametersOfTheProductsNewestItemAndTheOrdersProcess) {
+    order(962501, -5, "C", 1);
+    order(962502, 1, "A", 0);
+    s_.run("INSERT INTO tavix_pcp.processo (id_processo, descricao, codigo_empresa) VALUES (961902, 'Embala', 9618)");
+    // An earlier item of the product, with what the planner typed for it.
+    s_.run(
+        "INSERT INTO tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
+        "quantidade_produzir, qtd_minima_pecas, qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso, "
+        "dias_validade, id_processo) VALUES (962511, 962501, 961701, 5, 4, 8, 0.5, 1.5, 90, 961901)");
+    // The target already makes another product in the second process, at priority 3.
+    s_.run(
+        "INSERT INTO tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
+        "quantidade_produzir, id_processo, prioridade_producao) VALUES (962512, 962502, 961702, 1, 961902, 3)");
+    EXPECT_EQ(attach(962502, 962101), "");
+    EXPECT_EQ(s_.value("SELECT concat_ws('/', qtd_minima_pecas, qtd_maxima_pecas, limite_minimo_peso, "
+                       "limite_maximo_peso, dias_validade, id_processo, prioridade_producao) "
+                       "FROM tavix_pcp.item_tabela_pcp WHERE id_tabela_pcp = 962502 AND sequencial_produto = 961701"),
+              "4/8/0.5/1.5/90/961902/4");
+}
+
 TEST_F(OrderProgramsTest, TargetsAndCustomerOrdersInTheWrongStateAreRefused) {
     struct Case {
         const char* name;
