@@ -315,6 +315,78 @@
         <source>Uma OP Mãe não pode ser copiada: selecione uma Ordem de Produção.</source>
         <translation>A mother order cannot be copied: select a production order.</translation>
     </message>
+    <message>
+        <source>a Programar</source>
+        <translation>To Plan</translation>
+    </message>
+    <message>
+        <source>Em Produção</source>
+        <translation>In Production</translation>
+    </message>
+    <message>
+        <source>Programar na OP</source>
+        <translation>Plan into PO</translation>
+    </message>
+    <message>
+        <source>Programar encomenda na OP</source>
+        <translation>Plan customer order into PO</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Programming Date</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Ativação</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Controle Produção</source>
+        <translation>Production Control</translation>
+    </message>
 </context>
 <context>
     <name>host</name>
@@ -4467,6 +4539,138 @@ Yes: Applied. No: Not Applied.</translation>
     <message>
         <source>ATENÇÃO: a finalização da digitação dos consumos não poderá ser desfeita, pois a ordem de produção já foi fechada.</source>
         <translation>ATTENTION: the finalisation of the consumption cannot be undone, because the production order has already been closed.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ActivationTexts</name>
+    <message>
+        <source>Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!</source>
+        <translation>Attention! Could not activate: this Production Order has not been released yet!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não foi possível ativar, a Ordem de Produção %1 ainda não foi liberada!</source>
+        <translation>Attention! Could not activate: Production Order %1 has not been released yet!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está OP não esta selecionada. Por favor, verifique!</source>
+        <translation>Attention! This PO is not selected. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!</source>
+        <translation>Attention! Select at least one P.O. to proceed!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Entrada da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>Attention! Production input can only be activated on POs that are Programmed or Deactivated!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Entrada da Produção das OPs que estejam Ativas!</source>
+        <translation>Attention! Production input can only be deactivated on POs that are Active!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Saída da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>Attention! Production output can only be activated on POs that are Programmed or Deactivated!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Saída da Produção das OPs que estejam Ativas!</source>
+        <translation>Attention! Production output can only be deactivated on POs that are Active!</translation>
+    </message>
+    <message>
+        <source>Não é possível ativar a OP pois existem OPs não finalizadas: </source>
+        <translation>The PO cannot be activated because there are unfinished POs: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção </source>
+        <translation>ATTENTION! Cannot Activate/Deactivate Production Order </translation>
+    </message>
+    <message>
+        <source> pois ela já foi encerrada. Por favor verifique.</source>
+        <translation> because it has already been ended. Please check.</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Production Finished</translation>
+    </message>
+    <message>
+        <source>Parada para Intervalo (Almoço)</source>
+        <translation>Stop for Break (Lunch)</translation>
+    </message>
+    <message>
+        <source>Parada para Manutenção</source>
+        <translation>Stop for Maintenance</translation>
+    </message>
+    <message>
+        <source>Parada de Controle</source>
+        <translation>Control Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ControleProducaoMotivo</name>
+    <message>
+        <source>Controle Produção Motivo</source>
+        <translation>Production Control Reason</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>O Motivo precisa ser informado!</source>
+        <translation>The Reason must be given!</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::CustomerOrderTexts</name>
+    <message>
+        <source>Atenção! Não é permitido selecionar produtos de Famílias de Rendimento diferentes</source>
+        <translation>Attention! Products of different Yield Families cannot be selected</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um item para programar na OP.</source>
+        <translation>Select at least one item to plan into the PO.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
+    <message>
+        <source>Detalhes Produção Encomenda</source>
+        <translation>Customer Order Production Details</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Programming Date</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 </TS>

@@ -315,6 +315,78 @@
         <source>Uma OP Mãe não pode ser copiada: selecione uma Ordem de Produção.</source>
         <translation>Una OP Madre no puede copiarse: seleccione una Orden de Producción.</translation>
     </message>
+    <message>
+        <source>a Programar</source>
+        <translation>a Programar</translation>
+    </message>
+    <message>
+        <source>Em Produção</source>
+        <translation>En Producción</translation>
+    </message>
+    <message>
+        <source>Programar na OP</source>
+        <translation>Programar en la OP</translation>
+    </message>
+    <message>
+        <source>Programar encomenda na OP</source>
+        <translation>Programar pedido en la OP</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Ativação</source>
+        <translation>Activación</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Controle Produção</source>
+        <translation>Control Producción</translation>
+    </message>
 </context>
 <context>
     <name>host</name>
@@ -4467,6 +4539,138 @@ Sí: Aplicado. No: No Aplicado.</translation>
     <message>
         <source>ATENÇÃO: a finalização da digitação dos consumos não poderá ser desfeita, pois a ordem de produção já foi fechada.</source>
         <translation>ATENCIÓN: la finalización de la digitación de los consumos no podrá deshacerse, pues la orden de producción ya fue cerrada.</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ActivationTexts</name>
+    <message>
+        <source>Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!</source>
+        <translation>¡Atención! No fue posible activar, esa Orden de Producción aún no fue liberada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não foi possível ativar, a Ordem de Produção %1 ainda não foi liberada!</source>
+        <translation>¡Atención! No fue posible activar, la Orden de Producción %1 aún no fue liberada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está OP não esta selecionada. Por favor, verifique!</source>
+        <translation>¡Atención! Esta OP no está seleccionada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!</source>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para continuar!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Entrada da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>¡Atención! ¡Solo es posible activar la Entrada de la Producción de las OPs que estén Programadas o Desactivadas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Entrada da Produção das OPs que estejam Ativas!</source>
+        <translation>¡Atención! ¡Solo es posible desactivar la Entrada de la Producción de las OPs que estén Activas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Saída da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>¡Atención! ¡Solo es posible activar la Salida de la Producción de las OPs que estén Programadas o Desactivadas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Saída da Produção das OPs que estejam Ativas!</source>
+        <translation>¡Atención! ¡Solo es posible desactivar la Salida de la Producción de las OPs que estén Activas!</translation>
+    </message>
+    <message>
+        <source>Não é possível ativar a OP pois existem OPs não finalizadas: </source>
+        <translation>No es posible activar la OP pues existen OPs no finalizadas: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção </source>
+        <translation>¡ATENCIÓN! No es posible Activar/Desactivar la Orden de Producción </translation>
+    </message>
+    <message>
+        <source> pois ela já foi encerrada. Por favor verifique.</source>
+        <translation> pues ya fue cerrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Producción Finalizada</translation>
+    </message>
+    <message>
+        <source>Parada para Intervalo (Almoço)</source>
+        <translation>Parada para Intervalo (Almuerzo)</translation>
+    </message>
+    <message>
+        <source>Parada para Manutenção</source>
+        <translation>Parada para Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Parada de Controle</source>
+        <translation>Parada de Control</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ControleProducaoMotivo</name>
+    <message>
+        <source>Controle Produção Motivo</source>
+        <translation>Control Producción Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>O Motivo precisa ser informado!</source>
+        <translation>¡El Motivo debe ser informado!</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::CustomerOrderTexts</name>
+    <message>
+        <source>Atenção! Não é permitido selecionar produtos de Famílias de Rendimento diferentes</source>
+        <translation>¡Atención! No está permitido seleccionar productos de Familias de Rendimiento diferentes</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um item para programar na OP.</source>
+        <translation>Seleccione al menos un ítem para programar en la OP.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
+    <message>
+        <source>Detalhes Produção Encomenda</source>
+        <translation>Detalles Producción Pedido</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 </TS>

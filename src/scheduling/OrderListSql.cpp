@@ -117,6 +117,8 @@ const char* const activityState = R"(
          from pkg_historico_horas_tabela_pcp.situacao_ordem(t.id_tabela_pcp, t.situacao, t.data_encerramento,
                                                             t.data_fechamento) s) h)";
 
+// In every branch "Ent" and "Saí" show the order's stored activity (its newest period), which
+// is what the switches write; the order's own flags are only what it was created with.
 QString branchOrders() {
     return QStringLiteral("select cast(:TIPO as varchar) as tipo, ") + QString::fromUtf8(orderColumns) +
            QStringLiteral("\n       ") + cardText("OP: ", "t.id_tabela_pcp") +
@@ -133,7 +135,9 @@ QString branchOrders() {
        case when h.d_situacao_tabela_pcp = 'Iniciada' and coalesce(h.situacao_historico, ' ') not in ('A', 'E')
             then 'Programada' else h.d_situacao_tabela_pcp end as situacao_tabela_pcp,
        ' ' as processo, ' ' as desc_possui_insumos, 0 as selecionado,
-       t.turno1, t.turno2, t.turno3, t.turno4, 0 as ativa_entrada, 0 as ativa_saida,
+       t.turno1, t.turno2, t.turno3, t.turno4,
+       cast(case when h.situacao_historico in ('A', 'E') then 1 else 0 end as numeric) as ativa_entrada,
+       cast(case when h.situacao_historico in ('A', 'S') then 1 else 0 end as numeric) as ativa_saida,
        0 as situacao_encerrado, 0 as situacao_fechamento, 0 as situacao_insumos, 0 as possui_inusmos,
        e.codigo_entidade as codigo_entidade_terc, e.nome_fantasia, t.id_entidade_terceira,
        ef.nome as nome_fornecedor, r.certificado_sanitario, 0 as tabela_mae
@@ -162,7 +166,9 @@ QString branchIndustrialised() {
            QString::fromLatin1(firstItemProcess).arg(QStringLiteral("t"), QStringLiteral("t.id_tabela_pcp")) +
            QStringLiteral(R"(,
        case when inp.possui = 1 then 'Possui' else '-' end, 0,
-       t.turno1, t.turno2, t.turno3, t.turno4, t.ativa_entrada, t.ativa_saida,
+       t.turno1, t.turno2, t.turno3, t.turno4,
+       cast(case when h.situacao_historico in ('A', 'E') then 1 else 0 end as numeric),
+       cast(case when h.situacao_historico in ('A', 'S') then 1 else 0 end as numeric),
        case when t.data_encerramento is not null then 1 else 0 end,
        case when t.data_fechamento is not null and t.usuario_fechamento is not null then 1 else 0 end,
        case when t.data_finalizacao_consumo is not null and t.usuario_finalizacao_consumo is not null

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "OrderListSql.h"
+#include "ShiftGridModel.h"
 #include "U_TAVIX.h"
 #include "UiHelpers.h"
 #include "db/Connection.h"
@@ -30,28 +31,6 @@
 #include "report/OrderSheet.h"
 
 namespace {
-
-// The industrialised orders' grid: its flag columns read as tick boxes.
-class FlagColumnsModel : public fw::DataSetModel {
-public:
-    FlagColumnsModel(fw::DataSource* source, QStringList flags, QObject* parent)
-        : fw::DataSetModel(source, parent), flags_(std::move(flags)) {}
-    QVariant data(const QModelIndex& index, int role) const override {
-        if ((role == Qt::DisplayRole || role == Qt::CheckStateRole) && isFlag(index.column())) {
-            if (role == Qt::DisplayRole) return {};
-            const QVariant v = fw::DataSetModel::data(index, Qt::EditRole);
-            return v.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
-        }
-        return fw::DataSetModel::data(index, role);
-    }
-
-private:
-    bool isFlag(int column) const {
-        const int f = fieldOfColumn(column);
-        return f >= 0 && dataSet() && flags_.contains(dataSet()->field(f).name(), Qt::CaseInsensitive);
-    }
-    QStringList flags_;
-};
 
 QDateEdit* dateEdit(QWidget* parent, const char* name) {
     auto* e = new QDateEdit(parent);
@@ -86,6 +65,8 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(db::Connection* connect
       Q_Empresa(connection, QStringLiteral("Q_Empresa")),
       Q_Parametros(connection, QStringLiteral("Q_Parametros")),
       Q_Funcionario(connection, QStringLiteral("Q_Funcionario")),
+      Q_PEAProgramar(connection, QStringLiteral("Q_PEAProgramar")),
+      Q_PEEmProducao(connection, QStringLiteral("Q_PEEmProducao")),
       Q_PELiberarExpedicao(connection, QStringLiteral("Q_PELiberarExpedicao")) {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
     Q_Empresa.sql() = scheduling::sql::lines();
@@ -112,6 +93,8 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(db::Connection* connect
     setUpClosing();
     setUpCopy();
     setUpConsumption();
+    setUpShifts();
+    setUpEncomenda();
     // FormCreate: the order editor lives as long as the screen.
     F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this, this);
     setUpMother();
@@ -279,30 +262,19 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     b_InverterSelecao->setObjectName(QStringLiteral("b_InverterSelecao"));
     b_InverterSelecao->hide();
     periodRow->addStretch();
-    for (QToolButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) {
-        b->setEnabled(false);  // the ticks belong to the shift grid
-        periodRow->addWidget(b);
-    }
+    for (QToolButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) periodRow->addWidget(b);
     il->addLayout(periodRow);
     cxGrid2 = gridView(TabIndustrializados, "cxGrid2");
-    // Read-only until the shift grid's ticks and shifts are built on it.
-    const QStringList flags = {QStringLiteral("ATIVA_ENTRADA"),
-                               QStringLiteral("ATIVA_SAIDA"),
-                               QStringLiteral("TURNO1"),
-                               QStringLiteral("TURNO2"),
-                               QStringLiteral("TURNO3"),
-                               QStringLiteral("TURNO4"),
-                               QStringLiteral("SITUACAO_ENCERRADO"),
-                               QStringLiteral("SITUACAO_INSUMOS"),
-                               QStringLiteral("SITUACAO_FECHAMENTO")};
-    industrialModel_ = new FlagColumnsModel(DS_MainTable, flags, this);
-    industrialModel_->setReadOnly(true);
-    industrialModel_->setColumns(
-        {QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("DESCRICAO"),
-         QStringLiteral("ATIVA_ENTRADA"), QStringLiteral("ATIVA_SAIDA"), QStringLiteral("SITUACAO_TABELA_PCP"),
-         QStringLiteral("TURNO1"), QStringLiteral("TURNO2"), QStringLiteral("TURNO3"), QStringLiteral("TURNO4"),
-         QStringLiteral("DESC_POSSUI_INSUMOS"), QStringLiteral("SITUACAO_ENCERRADO"),
-         QStringLiteral("SITUACAO_INSUMOS"), QStringLiteral("SITUACAO_FECHAMENTO")});
+    // Ticks, activation and shifts are commands of the grid (TF_ProgramacaoOrdemProducaoShifts.cpp).
+    shiftGrid_ = new scheduling::ShiftGridModel(DS_MainTable, this);
+    industrialModel_ = shiftGrid_;
+    industrialModel_->setColumns({QStringLiteral("SELECIONADO"), QStringLiteral("ID_TABELA_PCP"),
+                                  QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("DESCRICAO"),
+                                  QStringLiteral("ATIVA_ENTRADA"), QStringLiteral("ATIVA_SAIDA"),
+                                  QStringLiteral("SITUACAO_TABELA_PCP"), QStringLiteral("TURNO1"),
+                                  QStringLiteral("TURNO2"), QStringLiteral("TURNO3"), QStringLiteral("TURNO4"),
+                                  QStringLiteral("DESC_POSSUI_INSUMOS"), QStringLiteral("SITUACAO_ENCERRADO"),
+                                  QStringLiteral("SITUACAO_INSUMOS"), QStringLiteral("SITUACAO_FECHAMENTO")});
     cxGrid2->setModel(industrialModel_);
     cxGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     new fw::CursorSync(cxGrid2, DS_MainTable);
@@ -369,6 +341,7 @@ void TF_ProgramacaoOrdemProducao::retranslateUi() {
     b_SelecionarTodos->setText(tr("Selecionar Todos"));
     b_DesmarcarTodos->setText(tr("Desmarcar Todos"));
     b_InverterSelecao->setText(tr("Inverter Seleção"));
+    applyEncomendaTitles();
     if (F_ProgramacaoOrdemProducaoDetalhe)
         F_ProgramacaoOrdemProducaoDetalhe->setWindowTitle(tr("Detalhes Programação de Produção"));
     // A language switch relabels the columns; the list and its ticks stay as they are.
@@ -596,6 +569,7 @@ void TF_ProgramacaoOrdemProducao::applyColumnTitles() {
         cxGrid2->setColumnHidden(column, !shifts || !shiftsOfPlant_.contains(n));
     }
     cxGrid1->setColumnHidden(genericModel_->columnOfField(QStringLiteral("SITUACAO")), true);
+    applyShiftBands();
 }
 
 void TF_ProgramacaoOrdemProducao::showEvent(QShowEvent* event) {

@@ -33,6 +33,9 @@ class DataSource;
 namespace planner {
 class TPlanner;
 }
+namespace scheduling {
+class ShiftGridModel;
+}
 
 class TF_ProgramacaoOrdemProducao : public TF_EntryGrid5, public OrderEditorHost {
     Q_OBJECT
@@ -75,6 +78,19 @@ public:
     // Ticks (or unticks) an order of the list: screen state only, never posted. The release
     // button shows the caption the first ticked order implies.
     void marcaSelecao(int idTabelaPcp, bool marcada);
+    // The ticks of the shift grid, by record (mother rows are never ticked): all, none, inverted.
+    void SelecionarOP(int valor);
+    void InverterSelecaoOP();
+    // Whether the order of a row of MainTable is ticked; the ticked orders in the list's order.
+    bool marcada(int row) const;
+    QList<double> ordensMarcadas() const;
+    // A shift box clicked on a row: the ticked orders that have not ended take the shift.
+    void TurnoEditValueChanged(int turno, int row, bool valor);
+    // "Ent" and "Saí" clicked on a row: the ticked orders' input / output switched.
+    void cxGrid2DBBandedTableView1Column6PropertiesEditValueChanged(int row, bool valor);
+    void cxGrid2DBBandedTableView1Column7PropertiesEditValueChanged(int row, bool valor);
+    // Re-reads the list after a write, keeping the ticks and the current order.
+    void recarregaLista();
     // Releases, or takes back to typing, the ticked orders; releases the ticked customer
     // orders for shipping.
     void btnLiberarOPClick();
@@ -85,6 +101,12 @@ public:
     QList<double> tickedOrderIds() const;
     // A new mother order (changing and deleting one start from its row).
     void btnOPMaeClick();
+    // Attaches the ticked items to a production order of their family the planner chooses.
+    void btnProgramarEncomendaClick();
+    // The production behind one customer order, in its own modal window.
+    void DetalheEncomenda(double sequencialPedido);
+    void PageControl2Change();
+    void reabreEncomenda(db::DataSet& ds);
 
     // The selected line (current row of Q_Empresa): id, or 0 when the user has none.
     double selectedLine() const;
@@ -99,7 +121,10 @@ public:
     db::DataSet Q_Empresa;
     db::DataSet Q_Parametros;
     db::DataSet Q_Funcionario;
-    // Customer orders in production ("Liberar Expedição"), ticked through SELECIONADO.
+    // Production to order: items still to plan and customer orders in production, ticked
+    // through SELECIONADO in the cache only.
+    db::DataSet Q_PEAProgramar;
+    db::DataSet Q_PEEmProducao;
     db::DataSet Q_PELiberarExpedicao;
 
     // Form state.
@@ -141,6 +166,17 @@ public:
     QToolButton* b_SelecionarTodos = nullptr;
     QToolButton* b_DesmarcarTodos = nullptr;
     QToolButton* b_InverterSelecao = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* TabPEAProgramar = nullptr;
+    QWidget* TabPEEmProducao = nullptr;
+    QWidget* TabPELiberarExpedicao = nullptr;
+    QTableView* cxGridPEAProgramar = nullptr;
+    QTableView* cxGridPEEmProducao = nullptr;
+    QTableView* cxGridPELiberarExpedicao = nullptr;
+    QToolButton* btnProgramarEncomenda = nullptr;
+    QToolButton* btnPELiberarExpedicaoMarcarTodos = nullptr;
+    QToolButton* btnPELiberarExpedicaoDesmarcarTodos = nullptr;
+    QToolButton* btnPELiberarExpedicaoInverterMarcacao = nullptr;
 
     // The order list's statement and its update statements (tests read them).
     static QString mainTableSql();
@@ -173,6 +209,11 @@ private:
     void alterMother();
     void deleteMother();
     void setUpConsumption();
+    void setUpShifts();
+    void setUpEncomenda();
+    void applyShiftBands();
+    void applyEncomendaTitles();
+    void AtivaDesativa(bool entrada, int row, bool valor);
     // After a batch: ticks cleared, the list re-read, the summary shown.
     void finishBatch(const lifecycle::BatchSummary& summary);
 
@@ -193,6 +234,7 @@ private:
     fw::DataSource* DS_Empresa_ = nullptr;
     fw::DataSetModel* genericModel_ = nullptr;
     fw::DataSetModel* industrialModel_ = nullptr;
+    scheduling::ShiftGridModel* shiftGrid_ = nullptr;
     QVariant parametrosCompany_;
     QList<int> shiftsOfPlant_;
     QList<QTableView*> gridsToSize_;

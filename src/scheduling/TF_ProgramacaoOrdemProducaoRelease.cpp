@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "BatchProgressWindow.h"
+#include "EncomendaSql.h"
 #include "TF_ProgramacaoOrdemProducao.h"
 #include "U_TAVIX.h"
 #include "db/Connection.h"
@@ -24,23 +25,6 @@
 #include "lifecycle/Release.h"
 #include "lifecycle/Shipping.h"
 
-namespace {
-
-const QString kPedidosEmProducao = QStringLiteral(
-    "select 0 as selecionado, pe.sequencial_pedido, pe.codigo_cliente,\n"
-    "       min(t.id_tabela_pcp) as id_tabela_pcp, min(t.data_programacao) as data_programacao,\n"
-    "       sum(coalesce(i.quantidade_produzir, 0)) as quantidade_produzir,\n"
-    "       sum(coalesce(i.quantidade_produzida, 0)) as quantidade_produzida\n"
-    "  from tavix_ven.pedido pe\n"
-    "  join tavix_pcp.item_tabela_pcp i on i.sequencial_pedido = pe.sequencial_pedido\n"
-    "  join tavix_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp\n"
-    " where pe.situacao_producao = 'PR'\n"
-    "   and pe.codigo_empresa = cast(:CODIGO_EMPRESA as numeric)\n"
-    " group by pe.sequencial_pedido, pe.codigo_cliente\n"
-    " order by min(t.data_programacao), pe.sequencial_pedido");
-
-}  // namespace
-
 void TF_ProgramacaoOrdemProducao::setUpRelease() {
     connect(btnLiberarOP, &QToolButton::clicked, this, fw::guardedSlot([this] { btnLiberarOPClick(); }));
     btnLiberarExpedicao = new QToolButton(TabProducaoEncomenda);
@@ -49,7 +33,7 @@ void TF_ProgramacaoOrdemProducao::setUpRelease() {
     btnLiberarExpedicao->setToolTip(tr("Liberar Pedidos para Expedição"));
     if (auto* l = qobject_cast<QVBoxLayout*>(TabProducaoEncomenda->layout())) l->addWidget(btnLiberarExpedicao);
     connect(btnLiberarExpedicao, &QToolButton::clicked, this, fw::guardedSlot([this] { btnLiberarExpedicaoClick(); }));
-    Q_PELiberarExpedicao.sql() = kPedidosEmProducao;
+    Q_PELiberarExpedicao.sql() = scheduling::sql::customerOrdersToShip();
     // Ticks live in the cache only: the dataset has no update statements.
     Q_PELiberarExpedicao.setCachedUpdates(true);
     connect(PageControl1, &QTabWidget::currentChanged, this, fw::guardedSlot([this] {
@@ -62,7 +46,8 @@ void TF_ProgramacaoOrdemProducao::setUpRelease() {
 }
 
 void TF_ProgramacaoOrdemProducao::marcaSelecao(int idTabelaPcp, bool marcada) {
-    const int row = MainTable.find(QStringLiteral("ID_TABELA_PCP"), {idTabelaPcp});
+    // The order's own row: a mother row may carry the same number.
+    const int row = MainTable.find(QStringLiteral("ID_TABELA_PCP;TABELA_MAE"), {idTabelaPcp, 0});
     const int at = static_cast<int>(selecaoIds.indexOf(idTabelaPcp));
     if (at >= 0) {
         selecaoIds.removeAt(at);

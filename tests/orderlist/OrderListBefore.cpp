@@ -1,6 +1,8 @@
 // The order list's statement as it was before its activity state, "processed" flag and
 // line/mode conditions were rewritten for the planner: one row per call of the per-order
-// package functions. Kept word for word as the reference the new statement must match.
+// package functions. Kept word for word as the reference the new statement must match, but
+// for one deliberate change made to both: "Ent" and "Saí" (ativa_entrada, ativa_saida) show the
+// order's stored activity history rather than the flags the order was created with.
 #include "OrderListBefore.h"
 
 namespace orderlisttest {
@@ -40,7 +42,9 @@ select cast(:TIPO as varchar) as tipo, t.operacao, t.justificativa_reprocesso, t
        case when h.d_situacao_tabela_pcp = 'Iniciada' and coalesce(h.situacao_historico, ' ') not in ('A', 'E')
             then 'Programada' else h.d_situacao_tabela_pcp end as situacao_tabela_pcp,
        ' ' as processo, ' ' as desc_possui_insumos, 0 as selecionado,
-       t.turno1, t.turno2, t.turno3, t.turno4, 0 as ativa_entrada, 0 as ativa_saida,
+       t.turno1, t.turno2, t.turno3, t.turno4,
+       cast(case when h.situacao_historico in ('A', 'E') then 1 else 0 end as numeric) as ativa_entrada,
+       cast(case when h.situacao_historico in ('A', 'S') then 1 else 0 end as numeric) as ativa_saida,
        0 as situacao_encerrado, 0 as situacao_fechamento, 0 as situacao_insumos, 0 as possui_inusmos,
        e.codigo_entidade as codigo_entidade_terc, e.nome_fantasia, t.id_entidade_terceira,
        ef.nome as nome_fornecedor, r.certificado_sanitario, 0 as tabela_mae
@@ -99,7 +103,9 @@ select cast(:TIPO as varchar), t.operacao, t.justificativa_reprocesso, t.situaca
          order by i.id_item_tabela_pcp
          limit 1),
        case when inp.possui = 1 then 'Possui' else '-' end, 0,
-       t.turno1, t.turno2, t.turno3, t.turno4, t.ativa_entrada, t.ativa_saida,
+       t.turno1, t.turno2, t.turno3, t.turno4,
+       cast(case when h.situacao_historico in ('A', 'E') then 1 else 0 end as numeric),
+       cast(case when h.situacao_historico in ('A', 'S') then 1 else 0 end as numeric),
        case when t.data_encerramento is not null then 1 else 0 end,
        case when t.data_fechamento is not null and t.usuario_fechamento is not null then 1 else 0 end,
        case when t.data_finalizacao_consumo is not null and t.usuario_finalizacao_consumo is not null

@@ -1,0 +1,238 @@
+// Shifts and activation over 1,000 ticked orders of the industrialised lines of the large
+// plant:
+//   ShiftPropagation/core   lifecycle::propagateShift (one transaction, three statements);
+//   ShiftPropagation/libpq  the same statements by bare libpq;
+//   Activation/core         checkActivation and activate (input on: every order locked, its
+//                           history read, the package called, all in one transaction);
+//   Activation/libpq        the same statements, in the same order, by bare libpq.
+// Before every iteration (untimed) the orders are put back: released, not ended, no shift,
+// no history (the orders stay released afterwards). Goal: core <= 1.5 x libpq. Run with TZ set (TZ=UTC) like every
+// benchmark here.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BenchPlant.h"
+#include "db/Connection.h"
+#include "lifecycle/Activation.h"
+#include "lifecycle/Shifts.h"
+
+namespace {
+
+using orderbench::PgPtr;
+
+constexpr int kOrders = 1000;
+
+struct Plant {
+    orderbench::Settings settings = orderbench::settings();
+    PgPtr admin;
+    std::vector<std::string> orders;
+    std::string idList;
+    int line = 0;
+
+    Plant() {
+        orderbench::ensureBenchPlant(settings);
+        admin = orderbench::connectAdmin(settings, settings.benchDb);
+        // The industrialised line with most open orders, and 1,000 of them.
+        line = std::stoi(value(R"(
+            select t.id_linha_producao from tavix_pcp.tabela_pcp t
+              join tavix_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
+             where l.tipo_processo = 'I' and t.situacao = 'A' and t.data_encerramento is null
+             group by t.id_linha_producao order by count(*) desc limit 1)"));
+        PGresult* r = PQexec(admin.get(), (R"(
+            select t.id_tabela_pcp from tavix_pcp.tabela_pcp t
+             where t.id_linha_producao = )" +
+                                           std::to_string(line) + R"(
+               and t.situacao = 'A' and t.data_encerramento is null and t.data_fechamento is null
+             order by coalesce(t.liberado, 0) desc, t.id_tabela_pcp desc limit 1000)")
+                                              .c_str());
+        for (int i = 0; i < PQntuples(r); ++i) orders.emplace_back(PQgetvalue(r, i, 0));
+        PQclear(r);
+        if (orders.size() != kOrders) throw std::runtime_error("the large plant has too few industrialised orders");
+        for (const auto& o : orders) idList += (idList.empty() ? "" : ",") + o;
+    }
+
+    std::string value(const std::string& sql) {
+        PGresult* r = PQexec(admin.get(), sql.c_str());
+        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
+        std::string v = ok ? PQgetvalue(r, 0, 0) : "";
+        PQclear(r);
+        if (!ok) throw std::runtime_error("no answer: " + sql);
+        return v;
+    }
+    void run(const std::string& sql) {
+        PGresult* r = PQexec(admin.get(), sql.c_str());
+        const auto st = PQresultStatus(r);
+        PQclear(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(admin.get()));
+    }
+    void reset() {
+        const std::string in = " where id_tabela_pcp in (" + idList + ")";
+        run("update tavix_pcp.tabela_pcp set liberado = 1, turno2 = 0" + in);
+        run("update tavix_pcp.item_tabela_pcp set turno2 = 0" + in);
+        run("update tavix_pcp.ordem_producao set turno2 = 0" + in);
+        run("delete from tavix_pcp.historico_horas_tabela_pcp" + in);
+    }
+};
+
+Plant& plant() {
+    static Plant p;
+    return p;
+}
+
+std::unique_ptr<db::Connection> coreSession(const Plant& p) {
+    auto conn = db::Connection::open({{"host", p.settings.host},
+                                      {"port", p.settings.port},
+                                      {"dbname", p.settings.benchDb},
+                                      {"user", "PLANEJADOR"},
+                                      {"password", orderbench::plannerPassword()}});
+    conn->exec("set role \"TAVIX_USER\"");
+    conn->exec("call tavix.set_nls_parameters()");
+    conn->exec("call pkg_tavix.set_empresa(1)");
+    return conn;
+}
+
+QList<double> ids(const Plant& p) {
+    QList<double> out;
+    for (const auto& o : p.orders) out << std::stod(o);
+    return out;
+}
+
+struct Libpq {
+    PgPtr c;
+    int exec(const char* sql, const std::vector<const char*>& values) {
+        PGresult* r =
+            PQexecParams(c.get(), sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+        const auto st = PQresultStatus(r);
+        const int n = st == PGRES_TUPLES_OK ? PQntuples(r) : std::atoi(PQcmdTuples(r));
+        PQclear(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(c.get()));
+        return n;
+    }
+    std::string value(const char* sql, const std::vector<const char*>& values) {
+        PGresult* r =
+            PQexecParams(c.get(), sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+        std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+        PQclear(r);
+        return v;
+    }
+};
+
+void ShiftPropagationCore(benchmark::State& state) {
+    Plant& p = plant();
+    auto conn = coreSession(p);
+    const QList<double> orders = ids(p);
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+        const auto r = lifecycle::propagateShift(*conn, 2, true, orders);
+        if (r.written.size() != kOrders) state.SkipWithError("not every order took the shift");
+    }
+    state.SetItemsProcessed(state.iterations() * kOrders);
+}
+
+void ShiftPropagationLibpq(benchmark::State& state) {
+    Plant& p = plant();
+    Libpq l{orderbench::hostSession(p.settings, p.settings.benchDb, 1)};
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+        l.exec("begin", {});
+        PGresult* r =
+            PQexecParams(l.c.get(),
+                         "update tavix_pcp.tabela_pcp set turno2 = cast($1 as numeric)\n"
+                         " where id_tabela_pcp = any(string_to_array(cast($2 as text), ',')::numeric[])\n"
+                         "   and data_encerramento is null\n"
+                         "returning id_tabela_pcp",
+                         2, nullptr, std::vector<const char*>{"1", p.idList.c_str()}.data(), nullptr, nullptr, 0);
+        std::string written;
+        for (int i = 0; i < PQntuples(r); ++i)
+            written += (written.empty() ? "" : ",") + std::string(PQgetvalue(r, i, 0));
+        PQclear(r);
+        l.exec(
+            "update tavix_pcp.item_tabela_pcp set turno2 = cast($1 as numeric)\n"
+            " where id_tabela_pcp = any(string_to_array(cast($2 as text), ',')::numeric[])",
+            {"1", written.c_str()});
+        l.exec(
+            "update tavix_pcp.ordem_producao set turno2 = cast($1 as numeric)\n"
+            " where id_tabela_pcp = any(string_to_array(cast($2 as text), ',')::numeric[])",
+            {"1", written.c_str()});
+        l.exec("commit", {});
+    }
+    state.SetItemsProcessed(state.iterations() * kOrders);
+}
+
+void ActivationCore(benchmark::State& state) {
+    Plant& p = plant();
+    auto conn = coreSession(p);
+    lifecycle::ActivationRequest request;
+    request.half = lifecycle::Half::Input;
+    request.on = true;
+    request.ticked = ids(p);
+    request.clickedOrder = request.ticked.first();
+    request.line = p.line;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+        lifecycle::checkActivation(*conn, request);
+        const auto r = lifecycle::activate(*conn, request, {});
+        if (r.switched.size() != kOrders) state.SkipWithError("not every order was switched");
+    }
+    state.SetItemsProcessed(state.iterations() * kOrders);
+}
+
+void ActivationLibpq(benchmark::State& state) {
+    Plant& p = plant();
+    Libpq l{orderbench::hostSession(p.settings, p.settings.benchDb, 1)};
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+        l.exec(
+            "select t.id_tabela_pcp, t.situacao, t.origem, coalesce(t.liberado, 0) as liberado,\n"
+            "       case when t.data_encerramento is not null or t.situacao = 'C' then 1 else 0 end as encerrada,\n"
+            "       coalesce(s.situacao_historico, '') as historico,\n"
+            "       case when t.data_encerramento is not null and t.data_fechamento is null then 'Encerrada'\n"
+            "            when t.data_encerramento is not null and t.data_fechamento is not null then 'Fechada'\n"
+            "            when s.situacao_tabela_pcp = 'Iniciada' and s.situacao_historico in ('A', 'E', 'S') then "
+            "'Ativa'\n"
+            "            when s.situacao_tabela_pcp = 'Finalizada' and s.situacao_historico = 'P' then 'Desativada'\n"
+            "            else s.situacao_tabela_pcp end as estado\n"
+            "  from tavix_pcp.tabela_pcp t\n"
+            " cross join lateral pkg_historico_horas_tabela_pcp.situacao_ordem(t.id_tabela_pcp, t.situacao,\n"
+            "                                                                  t.data_encerramento, "
+            "t.data_fechamento) s\n"
+            " where t.id_tabela_pcp = any(string_to_array(cast($1 as text), ',')::numeric[])",
+            {p.idList.c_str()});
+        l.exec("begin", {});
+        for (const std::string& id : p.orders) {
+            const char* v = id.c_str();
+            l.exec(
+                "select t.situacao, case when t.data_encerramento is not null or t.situacao = 'C' then 1 else 0 "
+                "end,\n       t.origem\n  from tavix_pcp.tabela_pcp t where t.id_tabela_pcp = $1 for no key update",
+                {v});
+            const std::string current = l.value(
+                "select coalesce(pkg_historico_horas_tabela_pcp.situacao_historico(cast($1 as numeric)), '')", {v});
+            if (current == "A" || current == "E") continue;
+            l.exec("call pkg_historico_horas_tabela_pcp.ativa_desativa(cast($1 as numeric), $2, $3)",
+                   {v, nullptr, "E"});
+        }
+        l.exec("commit", {});
+    }
+    state.SetItemsProcessed(state.iterations() * kOrders);
+}
+
+BENCHMARK(ShiftPropagationCore)->Name("ShiftPropagation/core")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ShiftPropagationLibpq)->Name("ShiftPropagation/libpq")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ActivationCore)->Name("Activation/core")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ActivationLibpq)->Name("Activation/libpq")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
