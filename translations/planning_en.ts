@@ -1281,18 +1281,6 @@ Reading</translation>
         <translation>Expected Start</translation>
     </message>
     <message>
-        <source>Quantidade Produzida</source>
-        <translation>Quantity Produced</translation>
-    </message>
-    <message>
-        <source>Peças Produzidas</source>
-        <translation>Pieces Produced</translation>
-    </message>
-    <message>
-        <source>Turno Produção</source>
-        <translation>Production Shift</translation>
-    </message>
-    <message>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
@@ -2171,6 +2159,26 @@ Reading</translation>
     <message>
         <source>Fechar/Reabri Consumo de Insumos</source>
         <translation>Finalise/Reopen Input Consumption</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção está encerrada ou fechada.</source>
+        <translation>Operation not allowed! The Production Order is ended or closed.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!</source>
+        <translation>Operation not allowed! The Produced Quantity must be entered before the Produced Pieces!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Turno de Produção!</source>
+        <translation>The Production Shift is required!</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar a Ordem de Produção?</source>
+        <translation>Do you want to end the Production Order?</translation>
+    </message>
+    <message>
+        <source>Deseja Excluir o Encerramento?</source>
+        <translation>Do you want to Delete the Ending?</translation>
     </message>
 </context>
 <context>
@@ -4671,6 +4679,92 @@ Yes: Applied. No: Not Applied.</translation>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>closing::ClosingTab</name>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>End/Reactivate Production</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;End Production</translation>
+    </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Produced Items</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Consumida</source>
+        <translation>Consumed Raw Material</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Quantidade Produzida</source>
+        <translation>Produced Quantity</translation>
+    </message>
+    <message>
+        <source>Peças Produzidas</source>
+        <translation>Produced Pieces</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Production Shift</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Label / Production Date</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programmed</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>A Produzir</source>
+        <translation>To Produce</translation>
+    </message>
+    <message>
+        <source>Consumido</source>
+        <translation>Consumed</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ReclassificationTexts</name>
+    <message>
+        <source>Atenção! Faltam itens a serem classificados! Foi consumido %1 do produto origem e gerado %2 Kg dos produtos destino! Verifique</source>
+        <translation>Attention! Items still to be classified! %1 of the source product was consumed and %2 Kg of the destination products were made! Check</translation>
     </message>
 </context>
 </TS>

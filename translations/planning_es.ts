@@ -1281,18 +1281,6 @@ Lectura</translation>
         <translation>Previsión Inicio</translation>
     </message>
     <message>
-        <source>Quantidade Produzida</source>
-        <translation>Cantidad Producida</translation>
-    </message>
-    <message>
-        <source>Peças Produzidas</source>
-        <translation>Piezas Producidas</translation>
-    </message>
-    <message>
-        <source>Turno Produção</source>
-        <translation>Turno Producción</translation>
-    </message>
-    <message>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
@@ -2171,6 +2159,26 @@ Lectura</translation>
     <message>
         <source>Fechar/Reabri Consumo de Insumos</source>
         <translation>Finalizar/Reabrir Consumo de Insumos</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção está encerrada ou fechada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción está finalizada o cerrada.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!</source>
+        <translation>¡Operación no permitida! ¡Antes de informar las Piezas Producidas debe informarse la Cantidad Producida!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Turno de Produção!</source>
+        <translation>¡Es obligatorio informar el Turno de Producción!</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar a Ordem de Produção?</source>
+        <translation>¿Desea finalizar la Orden de Producción?</translation>
+    </message>
+    <message>
+        <source>Deseja Excluir o Encerramento?</source>
+        <translation>¿Desea Eliminar la Finalización?</translation>
     </message>
 </context>
 <context>
@@ -4671,6 +4679,92 @@ Sí: Aplicado. No: No Aplicado.</translation>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>closing::ClosingTab</name>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>Finalizar/Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;Finalizar Producción</translation>
+    </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Ítems Producidos</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Consumida</source>
+        <translation>Materia Prima Consumida</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Quantidade Produzida</source>
+        <translation>Cantidad Producida</translation>
+    </message>
+    <message>
+        <source>Peças Produzidas</source>
+        <translation>Piezas Producidas</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Turno Producción</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Fecha Etiqueta / Producción</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>A Produzir</source>
+        <translation>A Producir</translation>
+    </message>
+    <message>
+        <source>Consumido</source>
+        <translation>Consumido</translation>
+    </message>
+</context>
+<context>
+    <name>lifecycle::ReclassificationTexts</name>
+    <message>
+        <source>Atenção! Faltam itens a serem classificados! Foi consumido %1 do produto origem e gerado %2 Kg dos produtos destino! Verifique</source>
+        <translation>¡Atención! ¡Faltan ítems por clasificar! Se consumió %1 del producto origen y se generó %2 Kg de los productos destino! Verifique</translation>
     </message>
 </context>
 </TS>

@@ -650,14 +650,15 @@ SELECT le.id_lote_entrada, ml.id_lote_abate
   JOIN op_mp_lote ml ON ml.id_mp = m.id AND ml.nr = 1
  WHERE le.producao = 1;
 
--- Yields recorded at the end of deboning orders.
+-- Yields recorded at the end of deboning orders: the family's standard and complementary
+-- groups over what each order weighed, by the rule the editor's closing tab records them with.
 INSERT INTO tavix_pcp.tabela_pcp_rendimento (id_tabela_pcp_rendimento, id_tabela_pcp, sequencial_produto, quantidade, peso)
-SELECT row_number() OVER (ORDER BY le.id_tabela_pcp, le.sequencial_produto), le.id_tabela_pcp, le.sequencial_produto,
-       sum(le.quantidade), sum(le.peso)
-  FROM tavix_pcp.lote_entrada le
-  JOIN op o ON o.id = le.id_tabela_pcp
- WHERE o.encerrada AND o.tipo = 'D' AND le.producao = 1 AND le.cancelado = 0
- GROUP BY le.id_tabela_pcp, le.sequencial_produto;
+SELECT row_number() OVER (ORDER BY o.id, r.apuracao_rendimento DESC, r.sequencial_produto), o.id, r.sequencial_produto,
+       0, r.peso
+  FROM op o
+  CROSS JOIN LATERAL pkg_rendimento.saida_familia(o.id) s
+  CROSS JOIN LATERAL pkg_rendimento.rendimentos_familia(o.id, s.peso) r
+ WHERE o.encerrada AND o.tipo = 'D';
 
 -- Hanging-carcass orders quartered the carcasses of their slaughter day.
 INSERT INTO tavix_pcp.quarteio (id_quarteio, id_carcaca_pesagem, id_tabela_pcp, id_lote_entrada, data_estorno)

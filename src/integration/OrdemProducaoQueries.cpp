@@ -215,97 +215,26 @@ pesagens as (
    where o.tipo_processo = 'D'
    group by pd.sequencial_produto
 ),
-sobras_consumidas as (
-  -- lot entries the order's weighings consumed, with how many weighings took each
-  select pd.id_lote_entrada, count(*) as n
-    from ordem o
-    join tavix_pcp.ordem_producao op on op.id_tabela_pcp = o.id_tabela_pcp
-    join tavix_pec.pesagem_desossa pd on pd.id_ordem_producao = op.id_ordem_producao
-   where o.tipo_processo = 'D' and pd.id_lote_entrada is not null
-   group by pd.id_lote_entrada
+produzido as (
+  -- P: the output weight of the family's products measured by production
+  select s.peso as p
+    from ordem o cross join lateral pkg_rendimento.saida_familia(o.id_tabela_pcp) s
 ),
-rendimento as (
-  select g.id_grupo, g.apuracao_rendimento, p.sequencial_produto, p.codigo_produto,
-         p.codigo_almoxarifado as almoxarifado, coalesce(g.rendimento_padrao, 0) as rendimento_padrao
-    from ordem o
-    join tavix_pcp.grupo g on g.id_familia = o.id_familia and g.apuracao_rendimento in ('R', 'D')
-    join tavix_ven.produto p on p.sequencial_produto = g.sequencial_produto
-   where o.tipo_processo = 'D'
-),
-entrada as (
-  -- E: known only when a weighed product belongs to a yield row's group; each
-  -- weighing counted once however many groups its product is in
-  select sum(pe.peso) as e
-    from pesagens pe
-   where exists (select 1
-                   from tavix_pcp.grupo_materia_prima gm
-                   join rendimento r on r.id_grupo = gm.id_grupo
-                  where gm.sequencial_produto = pe.sequencial_produto)
-  having count(*) > 0
-),
-padrao as (
-  select r.*,
-         round(e.e * r.rendimento_padrao / 100, 4) as quantidade_padrao,
+rendimentos as (
+  -- the family's yield groups, by the rule the closing tab records them with
+  select p.sequencial_produto, p.codigo_produto, p.codigo_almoxarifado as almoxarifado,
          (select greatest(count(distinct pe.sequencial_produto), 1)
             from tavix_pcp.grupo_materia_prima gm
             join pesagens pe on pe.sequencial_produto = gm.sequencial_produto
-           where gm.id_grupo = r.id_grupo) as quantidade
-    from rendimento r cross join entrada e
-),
-totais as (
-  -- T: the standard quantities of all yield rows; S: what the complementary rows
-  -- leave out, T taken once however many standard groups share it
-  select sum(quantidade_padrao) as t,
-         sum(quantidade_padrao) as s,
-         count(*) filter (where apuracao_rendimento = 'D') as n_d
-    from padrao
-),
-produto_proprio as (
-  -- products whose own group is measured by production, or that have no group
-  select p.sequencial_produto
-    from tavix_ven.produto p
-    left join tavix_pcp.grupo g on g.id_grupo = p.id_grupo
-   where g.id_grupo is null or g.apuracao_rendimento = 'P'
-),
-produzido as (
-  -- P
-  select coalesce((select sum(le.peso)
-                     from tavix_pcp.lote_entrada le
-                     join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
-                    where le.id_tabela_pcp = :id_tabela_pcp
-                      and pl.origem = 'P' and pl.rendimento = 1 and coalesce(pl.sobra_producao, 0) = 0
-                      and le.sequencial_produto in (select sequencial_produto from produto_proprio)), 0)
-       + coalesce((select sum(le.peso)
-                     from tavix_pcp.lote_entrada le
-                     join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
-                    where le.id_tabela_pcp = :id_tabela_pcp
-                      and pl.origem = 'P' and pl.rendimento = 1 and pl.sobra_producao = 1
-                      and le.sequencial_produto in (select sequencial_produto from produto_proprio)), 0)
-       - coalesce((select sum(le.peso * sc.n)
-                     from sobras_consumidas sc
-                     join tavix_pcp.lote_entrada le on le.id_lote_entrada = sc.id_lote_entrada
-                     join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = le.id_parametro_lote
-                    where pl.origem = 'P' and pl.rendimento = 1 and pl.sobra_producao = 1
-                      and le.sequencial_produto in (select sequencial_produto from produto_proprio)), 0)
-       + coalesce((select sum(it.quantidade_produzida)
-                     from tavix_pcp.item_tabela_pcp it
-                     join tavix_ven.produto p on p.sequencial_produto = it.sequencial_produto
-                     join tavix_pcp.parametro_lote pl on pl.id_parametro_lote = it.id_parametro_lote
-                    where it.id_tabela_pcp = :id_tabela_pcp
-                      and it.quantidade_produzida > 0
-                      and p.movimentacao_producao = 'M'
-                      and pl.origem = 'P' and pl.rendimento = 1 and coalesce(pl.sobra_producao, 0) = 0
-                      and it.sequencial_produto in (select sequencial_produto from produto_proprio)), 0) as p
-),
-rendimentos as (
-  select pa.sequencial_produto, pa.codigo_produto, pa.almoxarifado, pa.quantidade,
-         case pa.apuracao_rendimento
-           when 'R' then pa.quantidade_padrao
-           else (e.e - pr.p - tt.s) / nullif(tt.n_d, 0)
-         end as peso,
+           where gm.id_grupo = r.id_grupo) as quantidade,
+         r.peso,
          null::numeric as id_processo,
-         case pa.apuracao_rendimento when 'R' then 0 else 1 end as ordem_rendimento
-    from padrao pa cross join entrada e cross join produzido pr cross join totais tt
+         case r.apuracao_rendimento when 'R' then 0 else 1 end as ordem_rendimento
+    from ordem o
+    cross join produzido pr
+    cross join lateral pkg_rendimento.rendimentos_familia(o.id_tabela_pcp, pr.p) r
+    join tavix_ven.produto p on p.sequencial_produto = r.sequencial_produto
+   where o.tipo_processo = 'D'
 ),
 produtos as (
   select sequencial_produto, codigo_produto, almoxarifado, quantidade, peso, id_processo, 0 as ordem_rendimento

@@ -56,10 +56,10 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : QDialog(parent) {
     FormCreate();
 }
 
-void TF_Single_Form5::FormCreate() {
-    // Lets the windows created so far finish drawing before this one appears.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+// Nothing runs the event loop here: a form is often built inside a handler, and events
+// delivered from its constructor (timers, queued calls) would run that handler's callers
+// again before the form is even shown.
+void TF_Single_Form5::FormCreate() {}
 
 void TF_Single_Form5::FormShow() {}
 void TF_Single_Form5::FormDestroy() {}

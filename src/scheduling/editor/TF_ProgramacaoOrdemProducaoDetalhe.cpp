@@ -26,6 +26,8 @@
 #include "UiHelpers.h"
 #include "db/Connection.h"
 #include "editor/FormWidgets.h"
+#include "editor/closing/ClosingTab.h"
+#include "editor/closing/OrderClosingLists.h"
 #include "editor/inputs/InputsTab.h"
 #include "editor/inputs/OrderInputs.h"
 #include "editor/itemdialog/TF_ProgramacaoOrdemProducaoDetalheItem.h"

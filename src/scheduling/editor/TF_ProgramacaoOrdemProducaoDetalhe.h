@@ -58,6 +58,10 @@ namespace outside {
 class OrderOutsideProcessing;
 class OutsideProcessingTab;
 }  // namespace outside
+namespace closing {
+class OrderClosingLists;
+class ClosingTab;
+}  // namespace closing
 namespace fw {
 class DataSource;
 class RadioGroupBinder;
@@ -265,6 +269,10 @@ public:
     // cost type (shows the message and answers false otherwise).
     bool outsideReturnsClassified() const;
     outside::OutsideProcessingTab* outsideTab() const { return outsideTab_.get(); }
+    // The closing tab: its lists (and the order's endings) and its page.
+    closing::OrderClosingLists* closingLists() const { return closingLists_.get(); }
+    closing::ClosingTab* closingTab() const { return closingTab_.get(); }
+    void setUpClosingTab();
 
 private:
     // Show steps.
@@ -319,6 +327,8 @@ private:
     std::unique_ptr<outside::OutsideProcessingTab> outsideTab_;
     // Edits the raw materials, so it goes before them.
     std::unique_ptr<TF_ProgramacaoOrdemProducaoDetalheMateria> rawDialog_;
+    std::unique_ptr<closing::OrderClosingLists> closingLists_;
+    std::unique_ptr<closing::ClosingTab> closingTab_;
     editor::OrderPermissions permissions_;
     editor::TabLayout layout_;
     bool applyingLayout_ = false;

@@ -272,10 +272,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs(QWidget* parent) {
                             "cxGridEscalaAbate");
     tbInsumos = addTab(Tab::Insumos, inputColumns, "cxGridOutrosInsumos");
     tbOutrosInsumosConjunto = addTab(Tab::InsumosConjunto, inputColumns, "cxGridOutrosInsumosConjunto");
-    tbFechamento = addTab(Tab::Fechamento,
-                          {tr("Código"), tr("Descrição"), tr("Und"), tr("Quantidade Produzida"), tr("Peças Produzidas"),
-                           tr("Turno Produção")},
-                          "cxTableViewFechamentoManual");
+    // The closing tab's lists and buttons are set up with the ending.
+    tbFechamento = addTab(Tab::Fechamento, {}, nullptr);
     tb_BeneficiamentoEx = addTab(Tab::BeneficiamentoEx, {}, nullptr);
     // The remittances and returns are set up with the page's own rules.
 }

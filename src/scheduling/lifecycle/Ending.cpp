@@ -2,6 +2,7 @@
 
 #include "Audit.h"
 #include "OrderTransaction.h"
+#include "ReclassificationBalance.h"
 #include "Refusal.h"
 #include "db/Connection.h"
 #include "db/Error.h"
@@ -310,6 +311,8 @@ void endOrder(db::Connection& conn, const EndingRequest& request) {
     refuseEnding(conn, info.state);
     if (const auto refusal = endingDateRefusal(info.line.rule, request.date, info.referenceDay()))
         throw Refusal(*refusal, Refusal::Kind::Error);
+    if (request.reclassificationBalance && info.operacao == QLatin1String("C"))
+        checkReclassificationBalance(conn, request.orderId);
     const double id = info.state.id;
     double ending = info.endsInParts ? info.latestEnding : 0;
     if (request.finalRecord) {

@@ -64,6 +64,8 @@ struct EndingRequest {
     QList<Yield> yields;
     // Lines that end in parts: the ending appends the final ending record with this date.
     bool finalRecord = false;
+    // A reclassification order must have classified all it consumed (the editor asks it).
+    bool reclassificationBalance = false;
 };
 
 // Everything that can be refused before a dialog is shown, read-only: the right, the

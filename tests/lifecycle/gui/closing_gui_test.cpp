@@ -1,9 +1,11 @@
 // Closing from the scheduling screen's batch: the ticked orders, the question answered by
 // the test, the summary at the end.
+#include <QDateEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "EditorSession.h"
+#include "editor/dialogs/TF_ProgramacaoOrdemProducaoDetalheEncerramento.h"
 
 using namespace editortest;
 
@@ -67,6 +69,25 @@ TEST_F(ClosingBatch, CloseTheTickedEndedOrdersAndRefuseAMixedSelection) {
     ASSERT_TRUE(screen->MainTable.locate(QStringLiteral("ID_TABELA_PCP"), kFirst));
     screen->AtualizaCaptionFechar();
     EXPECT_EQ(screen->b_fechar->text(), "&Reabrir");
+}
+
+TEST_F(ClosingBatch, EndTheTickedOrdersOnTheDateOfTheEndingDialog) {
+    for (int id : {kFirst, kFirst + 2}) screen->marcaSelecao(id, true);
+    QDate proposed;
+    whenModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_ProgramacaoOrdemProducaoDetalheEncerramento*>(w);
+        ASSERT_NE(d, nullptr) << "the ending-date dialog is not the modal window";
+        proposed = d->edtDataEncerramento->date();
+        d->B_Sair->click();
+    });
+    screen->B_Encerrar->click();
+    EXPECT_EQ(proposed, QDate::currentDate()) << "orders without production propose today";
+    EXPECT_EQ(states(), "C,A,C") << texts(*messages).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(texts(*messages).value(0), "Deseja Encerrar a(s) Ordem(ns) de Produção? ");
+    EXPECT_EQ(sql("select count(*) from tavix_pcp.tabela_pcp where data_encerramento::date = current_date and "
+                  "id_tabela_pcp in (" +
+                  std::to_string(kFirst) + ", " + std::to_string(kFirst + 2) + ")"),
+              "2");
 }
 
 }  // namespace
