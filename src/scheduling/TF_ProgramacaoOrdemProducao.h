@@ -97,8 +97,6 @@ public:
     void btnLiberarExpedicaoClick();
     // Copies the planner's selected order, the current order or the ticked orders.
     void b_copiarClick();
-    // The ticked orders of the list, in list order; never a mother row's number.
-    QList<double> tickedOrderIds() const;
     // A new mother order (changing and deleting one start from its row).
     void btnOPMaeClick();
     // Attaches the ticked items to a production order of their family the planner chooses.

@@ -17,20 +17,6 @@ void TF_ProgramacaoOrdemProducao::setUpCopy() {
     connect(b_copiar, &QToolButton::clicked, this, fw::guardedSlot([this] { b_copiarClick(); }));
 }
 
-QList<double> TF_ProgramacaoOrdemProducao::tickedOrderIds() const {
-    QList<double> out;
-    if (!MainTable.isActive()) return out;
-    const int idField = MainTable.fieldIndex(QStringLiteral("ID_TABELA_PCP"));
-    const int motherField = MainTable.fieldIndex(QStringLiteral("TABELA_MAE"));
-    for (int row = 0; row < MainTable.recordCount(); ++row) {
-        // A mother row carries the mother's number, which is no order.
-        if (motherField >= 0 && MainTable.valueAt(row, motherField).toInt() != 0) continue;
-        const int id = MainTable.valueAt(row, idField).toInt();
-        if (selecaoIds.contains(id)) out << id;
-    }
-    return out;
-}
-
 void TF_ProgramacaoOrdemProducao::b_copiarClick() {
     // Copying creates orders: a shortcut must not get past the right that disabled the button.
     // A mother row disables the button too, and is refused below should it get this far.
@@ -59,7 +45,7 @@ void TF_ProgramacaoOrdemProducao::b_copiarClick() {
     ctx.connection = MainTable.connection();
     ctx.multiSource = multi;
     if (multi) {
-        ctx.ticked = tickedOrderIds();
+        ctx.ticked = ordensMarcadas();
         copy::putTicked(*ctx.connection, ctx.ticked);
     } else {
         if (isMotherRow()) {

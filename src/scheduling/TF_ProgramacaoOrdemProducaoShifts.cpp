@@ -62,8 +62,10 @@ QList<double> TF_ProgramacaoOrdemProducao::ordensMarcadas() const {
     if (!MainTable.isActive() || selecaoIds.isEmpty()) return out;
     QSet<int> ticked(selecaoIds.begin(), selecaoIds.end());
     const int idField = MainTable.fieldIndex(QStringLiteral("ID_TABELA_PCP"));
+    // A mother row carries the mother's number, which may equal an order's: never an order.
+    const int motherField = MainTable.fieldIndex(QStringLiteral("TABELA_MAE"));
     for (int row = 0; row < MainTable.recordCount(); ++row) {
-        if (shiftGrid_->motherRow(row)) continue;
+        if (motherField >= 0 && MainTable.valueAt(row, motherField).toInt() != 0) continue;
         const int id = MainTable.valueAt(row, idField).toInt();
         // Each order once, in the list's order.
         if (ticked.remove(id)) out << id;

@@ -337,7 +337,7 @@ TEST_F(Copy, TheTickedOrdersAreCopiedButNeverAMothersNumber) {
     selectLine(9);
     ASSERT_EQ(screen->PageControl1->currentWidget(), screen->TabIndustrializados);
     for (int id : {kIndustrial, kIndustrial + 1, 990492}) screen->marcaSelecao(id, true);
-    EXPECT_EQ(screen->tickedOrderIds(), (QList<double>{kIndustrial, kIndustrial + 1}));
+    EXPECT_EQ(screen->ordensMarcadas(), (QList<double>{kIndustrial, kIndustrial + 1}));
     selectOrder(kIndustrial);
     inDialog([&](Dialog* d) {
         EXPECT_FALSE(d->EdOrdemOrigem->isVisible());
@@ -419,7 +419,7 @@ TEST_F(Copy, AProgramErrorLeavesNothingEvenAfterEarlierShares) {
     item(990474, 92);  // liver: no product of its family
     selectLine(9);
     for (int i = 0; i < 60; ++i) screen->marcaSelecao(990420 + i, true);
-    ASSERT_EQ(screen->tickedOrderIds().size(), 60);
+    ASSERT_EQ(screen->ordensMarcadas().size(), 60);
     selectOrder(990420);
     inDialog([&](Dialog* d) {
         Dialog::setDate(d->AdrockDateTimeEdit3, today().addDays(1));
