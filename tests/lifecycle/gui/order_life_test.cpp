@@ -14,8 +14,10 @@
 
 #include "EditorSession.h"
 #include "FakeErpServer.h"
+#include "core/Finalisation.h"
 #include "editor/dialogs/TF_ProgramacaoOrdemProducaoDetalheEncerramento.h"
 #include "framework/forms/TCF_Login.h"
+#include "lifecycle/Activation.h"
 
 using namespace editortest;
 
@@ -164,6 +166,19 @@ TEST_F(OrderLife, FromCreationToClosingAndBackWithTheErpOnLoopback) {
     ASSERT_EQ(state(id), "AL") << texts(*messages).join(" | ").toStdString();
     EXPECT_EQ(sql("select count(*) from tavix_pcp.tabela_pcp_liberacao where id_tabela_pcp = " + id), "1");
 
+    // Production switched on: the input runs.
+    {
+        lifecycle::ActivationRequest on;
+        on.half = lifecycle::Half::Input;
+        on.clickedOrder = std::stod(id);
+        on.ticked = {std::stod(id)};
+        on.line = 2;
+        db::Connection& conn = *screen->MainTable.connection();
+        lifecycle::checkActivation(conn, on);
+        lifecycle::activate(conn, on, QString());
+        ASSERT_TRUE(lifecycle::readActivity(conn, {std::stod(id)}).value(0).inputOn());
+    }
+
     // Ended on the day the dialog proposes (the programming date: nothing was produced).
     tick(id);
     messages->shown.clear();
@@ -182,11 +197,36 @@ TEST_F(OrderLife, FromCreationToClosingAndBackWithTheErpOnLoopback) {
                   id),
               proposed.toStdString() + "=" + proposed.toStdString());
 
+    EXPECT_EQ(sql("select string_agg(situacao, '' order by id_historico_horas_tabela_pcp) from "
+                  "tavix_pcp.historico_horas_tabela_pcp where id_tabela_pcp = " +
+                  id),
+              "P")
+        << "the ending closes the running period";
+
+    // The real consumption typed for the film, then finalised by the controller.
+    exec(
+        "update tavix_pcp.item_tabela_pcp_insumo set consumo_real = 130 where codigo_material = 20005 and "
+        "id_tabela_pcp = " +
+        id);
+    {
+        consumption::FinalisationRequest finalise;
+        finalise.orderId = std::stod(id);
+        try {
+            consumption::finaliseConsumption(*screen->MainTable.connection(), finalise);
+        } catch (const lifecycle::Refusal& r) {
+            FAIL() << r.text().toStdString();
+        }
+    }
+    EXPECT_EQ(sql("select (data_finalizacao_consumo is not null)::text from tavix_pcp.tabela_pcp where "
+                  "id_tabela_pcp = " +
+                  id),
+              "true");
+
     // Closed: the salt leaves the stock once, the ERP receives the order's document.
     closeTicked(id);
     ASSERT_EQ(state(id), "CLF") << texts(*messages).join(" | ").toStdString();
     EXPECT_EQ(salt(), "7572.40");
-    EXPECT_EQ(movements(id), "2:2548.98") << "one movement per material, kept in stock or not";
+    EXPECT_EQ(movements(id), "2:2557.60") << "one movement per material, kept in stock or not; the typed film";
     auto requests = erp->requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].path, "/webhook/ordem-producao");
