@@ -1,6 +1,6 @@
 #pragma once
 // The progress of a batch over ticked orders in a window with Cancel, answered between
-// orders (the release, ending and closing batches of the scheduling screen).
+// orders (the release, ending, closing and copying batches of the scheduling screen).
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -11,9 +11,10 @@ namespace scheduling {
 
 class BatchProgressWindow : public lifecycle::BatchProgress {
 public:
-    BatchProgressWindow(QWidget* parent, const QString& label, const QString& cancel)
+    BatchProgressWindow(QWidget* parent, const QString& label, const QString& cancel,
+                        const QString& name = QStringLiteral("ProgressoLiberacao"))
         : dialog_(label, cancel, 0, 1, parent) {
-        dialog_.setObjectName(QStringLiteral("ProgressoLiberacao"));
+        dialog_.setObjectName(name);
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setMinimumDuration(500);
         dialog_.setAutoClose(false);

@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "BatchProgressWindow.h"
 #include "CopySql.h"
 #include "OrderCopy.h"
 #include "db/Abort.h"
@@ -48,28 +48,6 @@ QToolButton* searchButton(QWidget* parent, const char* name) {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
-
-// The copy's progress over a long selection, with Cancel between shares.
-class CopyProgress : public lifecycle::BatchProgress {
-public:
-    CopyProgress(QWidget* parent, const QString& label, const QString& cancel) : dialog_(label, cancel, 0, 1, parent) {
-        dialog_.setObjectName(QStringLiteral("ProgressoCopia"));
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(500);
-        dialog_.setAutoClose(false);
-        dialog_.setAutoReset(false);
-    }
-    bool advance(int index, int total, double) override {
-        dialog_.setMaximum(total);
-        dialog_.setValue(index);
-        QApplication::processEvents();
-        return !dialog_.wasCanceled();
-    }
-    void finish() override { dialog_.close(); }
-
-private:
-    QProgressDialog dialog_;
-};
 
 }  // namespace
 
@@ -396,7 +374,9 @@ void TF_ProgramacaoOrdemProducaoCopiar::SpeedButton2Click() {
             ~Restore() { QApplication::restoreOverrideCursor(); }
         } restore;
         if (ctx_.multiSource && ctx_.ticked.size() > copy::kShare) {
-            CopyProgress progress(this, tr("Copiando Ordens de Produção..."), tr("Cancelar"));
+            // Cancel is answered between shares of the selection.
+            scheduling::BatchProgressWindow progress(this, tr("Copiando Ordens de Produção..."), tr("Cancelar"),
+                                                     QStringLiteral("ProgressoCopia"));
             novasOrdens = copy::copyOrders(conn, request, &progress);
         } else {
             novasOrdens = copy::copyOrders(conn, request, nullptr);
