@@ -111,6 +111,7 @@ struct Stats {
     std::map<std::string, long> done, refused, failed;
     long ops = 0, onHot = 0, lostSessions = 0, slow = 0, savesStale = 0;
     double longestMs = 0;
+    std::string longestOp;
     std::map<double, long> saves;  // successful saves per order
     std::map<std::string, long> reasons;
 };
@@ -377,7 +378,10 @@ int main(int argc, char** argv) {
                 ++stats.ops;
                 if (hot) ++stats.onHot;
                 if (ms > slowMs) ++stats.slow;
-                if (ms > stats.longestMs) stats.longestMs = ms;
+                if (ms > stats.longestMs) {
+                    stats.longestMs = ms;
+                    stats.longestOp = op;
+                }
                 if (stats.ops >= opt.maxOps || Clock::now() >= deadline) stop = true;
             }
         });
@@ -486,8 +490,8 @@ int main(int argc, char** argv) {
     for (const auto& [text, n] : stats.reasons) why.emplace_back(n, text);
     std::sort(why.rbegin(), why.rend());
     for (size_t i = 0; i < why.size() && i < 8; ++i) std::printf("    %5ld  %s\n", why[i].first, why[i].second.c_str());
-    std::printf("  saves refused as stale %ld, sessions lost %ld, backends killed %ld, longest wait %.0f ms\n",
-                stats.savesStale, stats.lostSessions, kills.load(), stats.longestMs);
+    std::printf("  saves refused as stale %ld, sessions lost %ld, backends killed %ld, longest wait %.0f ms (%s)\n",
+                stats.savesStale, stats.lostSessions, kills.load(), stats.longestMs, stats.longestOp.c_str());
     std::printf("ERP answers:");
     for (const auto& [b, n] : erp.counts()) std::printf(" %s %ld", soak::behaviourName(b), n);
     std::printf("\ninvariants (each must be 0):\n");
