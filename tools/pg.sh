@@ -53,6 +53,9 @@ full_page_writes = off
 timezone = 'America/Sao_Paulo'
 log_timezone = 'UTC'
 lc_messages = 'C'
+# Short statements of many planners: compiling a large plan (the order document on the large
+# plant) took 1.5 s where running it takes 20 ms. A plant's server wants the same.
+jit = off
 CONF
 }
 
