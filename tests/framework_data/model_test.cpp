@@ -1,8 +1,11 @@
 // Grids on datasets: the table model, the cursor sync and the grouping proxy.
 #include <QAbstractItemModelTester>
 #include <QColor>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTreeView>
+#include <algorithm>
+#include <functional>
 
 #include "Orders.h"
 #include "framework/data/CursorSync.h"
@@ -138,6 +141,109 @@ TEST(GroupingProxy, GroupsWithSumsAndFooter) {
     EXPECT_EQ(ds->fieldByName("ID").asInteger(), 4);
     view.setCurrentIndex(proxy.index(0, 0));  // a group row moves nothing
     EXPECT_EQ(ds->fieldByName("ID").asInteger(), 4);
+}
+
+TEST(GroupingProxy, TwoLevelsWithSummariesThatFollowEdits) {
+    // (LIBERADO, LINHA) per ID; PESO is 1000.5 * ID.
+    auto ds = fwtest::orders();
+    const QVariant null;
+    const QList<std::pair<QVariant, QVariant>> keys = {{0, "Abate"},      {1, "Desossa"}, {1, "Abate"},
+                                                       {null, "Desossa"}, {0, null},      {1, "Desossa"}};
+    for (int r = 0; r < keys.size(); ++r) {
+        ds->moveTo(r);
+        ds->edit();
+        ds->fieldByName("LIBERADO").setValue(keys[r].first);
+        ds->fieldByName("LINHA").setValue(keys[r].second);
+        ds->post();
+    }
+    DataSource src(ds.get());
+    DataSetModel model(&src);
+    model.setColumns({"ID", "DESCRICAO", "PESO", "DATA"});  // the group fields need not be columns
+    fw::GroupingProxy proxy;
+    proxy.setDataSetModel(&model);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    using S = fw::GroupingProxy::Summary;
+    proxy.addSummary("PESO", S::Sum, ",0.00");
+    proxy.addSummary("PESO", S::Max, ",0.00", "DESCRICAO");
+    proxy.addSummary("ID", S::Count, {}, "DATA");
+    proxy.setGroupFields({"LIBERADO", "LINHA"});
+    const int descricao = 1, peso = 2, data = 3;
+
+    // Each row of the tree, depth first: a group as "caption | sum | max | count", a record by ID.
+    auto tree = [&] {
+        QStringList out;
+        std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
+            for (int r = 0; r < proxy.rowCount(parent); ++r) {
+                const QModelIndex i = proxy.index(r, 0, parent);
+                const QString text = proxy.data(i).toString();
+                if (!proxy.isGroupRow(i)) {
+                    out << QString(depth, QLatin1Char(' ')) + text;
+                    continue;
+                }
+                EXPECT_EQ(proxy.groupLevel(i), depth);
+                out << QString(depth, QLatin1Char(' ')) + text + " | " +
+                           proxy.data(i.siblingAtColumn(peso)).toString() + " | " +
+                           proxy.data(i.siblingAtColumn(descricao)).toString() + " | " +
+                           proxy.data(i.siblingAtColumn(data)).toString();
+                walk(i, depth + 1);
+            }
+        };
+        walk({}, 0);
+        return out;
+    };
+    EXPECT_EQ(tree(), (QStringList{"LIBERADO:  | 4.002,00 | 4.002,00 | 1",       //
+                                   " LINHA: Desossa | 4.002,00 | 4.002,00 | 1",  //
+                                   "  4",                                        //
+                                   "LIBERADO: 0 | 6.003,00 | 5.002,50 | 2",      //
+                                   " LINHA:  | 5.002,50 | 5.002,50 | 1",         //
+                                   "  5",                                        //
+                                   " LINHA: Abate | 1.000,50 | 1.000,50 | 1",    //
+                                   "  1",                                        //
+                                   "LIBERADO: 1 | 11.005,50 | 6.003,00 | 3",     //
+                                   " LINHA: Abate | 3.001,50 | 3.001,50 | 1",    //
+                                   "  3",                                        //
+                                   " LINHA: Desossa | 8.004,00 | 6.003,00 | 2",  //
+                                   "  2",                                        //
+                                   "  6"}));
+    EXPECT_EQ(proxy.footerText(peso), "21.010,50");
+    EXPECT_EQ(proxy.footerText(descricao), "6.003,00");
+    EXPECT_EQ(proxy.footerText(data), "6");
+    EXPECT_EQ(proxy.groupCount(), 3);
+
+    // A value edited moves the sums of its groups and the footer, without regrouping.
+    QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&proxy, &QAbstractItemModel::dataChanged);
+    ds->moveTo(2);
+    ds->edit();
+    ds->fieldByName("PESO").setValue(10000);
+    ds->post();
+    EXPECT_EQ(resets.count(), 0);
+    const QModelIndex released = proxy.index(2, 0), abate = proxy.index(0, 0, released);
+    EXPECT_EQ(proxy.data(abate.siblingAtColumn(peso)).toString(), "10.000,00");
+    EXPECT_EQ(proxy.data(released.siblingAtColumn(peso)).toString(), "18.004,00");
+    EXPECT_EQ(proxy.data(released.siblingAtColumn(descricao)).toString(), "10.000,00");
+    EXPECT_EQ(proxy.footerText(peso), "28.009,00");
+    EXPECT_EQ(proxy.footerText(descricao), "10.000,00");
+    const auto told = [&](const QModelIndex& i) {
+        return std::any_of(changes.begin(), changes.end(), [&](const QList<QVariant>& args) {
+            const auto a = args[0].toModelIndex(), b = args[1].toModelIndex();
+            return a.parent() == i.parent() && a.row() <= i.row() && i.row() <= b.row();
+        });
+    };
+    EXPECT_TRUE(told(released) && told(abate)) << "the views repaint the group rows";
+
+    // A group value edited moves the record to its new group.
+    ds->moveTo(4);
+    ds->edit();
+    ds->fieldByName("LINHA").setValue("Abate");
+    ds->post();
+    const QModelIndex open = proxy.index(1, 0);
+    ASSERT_EQ(proxy.rowCount(open), 1);
+    EXPECT_EQ(proxy.data(proxy.index(0, 0, open)).toString(), "LINHA: Abate");
+    EXPECT_EQ(proxy.data(proxy.index(0, peso, open)).toString(), "6.003,00");
+    EXPECT_EQ(proxy.data(proxy.index(1, 0, proxy.index(0, 0, open))).toString(), "5");
+    EXPECT_EQ(proxy.mapToSource(proxy.index(1, 0, proxy.index(0, 0, open))).row(), 4);
+    EXPECT_EQ(proxy.mapFromSource(model.index(4, peso)), proxy.index(1, peso, proxy.index(0, 0, open)));
 }
 
 }  // namespace

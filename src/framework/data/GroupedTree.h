@@ -1,0 +1,19 @@
+#pragma once
+// A tree view showing a GroupingProxy as a grouped grid.
+//
+// Each group row is one strip across the grid: its caption ("Caption: value", bold) from
+// the left, and its summaries under their own columns. Record rows are drawn as usual, so
+// check boxes, colours and per-column delegates keep working. Every group is expanded
+// after each load of the proxy, as the planners expect to see every row at once.
+
+class QTreeView;
+
+namespace fw {
+
+class GroupingProxy;
+
+// Sets the proxy as the view's model and keeps its groups drawn and expanded. The view
+// keeps the pieces it needs (they are its children).
+void showGrouped(QTreeView* view, GroupingProxy* proxy);
+
+}  // namespace fw
