@@ -4,6 +4,14 @@
 <context>
     <name>TF_ProgramacaoOrdemProducao</name>
     <message>
+        <source>OP Mãe</source>
+        <translation>Mother PO</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
         <source>Programação de Produção</source>
         <translation>Production Scheduling</translation>
     </message>

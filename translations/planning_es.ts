@@ -4,6 +4,14 @@
 <context>
     <name>TF_ProgramacaoOrdemProducao</name>
     <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
         <source>Programação de Produção</source>
         <translation>Programación de Producción</translation>
     </message>

@@ -42,6 +42,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeView>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -423,8 +424,10 @@ void record(const ScreenTimes& t) {
 // every row of a hidden grid otherwise, up to the default of a thousand). The real change would
 // leave hidden grids alone until their page is shown.
 void proposedGridSizing(TF_ProgramacaoOrdemProducao& screen, bool on) {
-    for (QTableView* g : {screen.cxGrid1, screen.cxGrid2})
-        g->horizontalHeader()->setResizeContentsPrecision(on ? (g->isVisible() ? 0 : 1) : 1000);
+    for (QAbstractItemView* g : std::initializer_list<QAbstractItemView*>{screen.cxGrid1, screen.cxGrid2}) {
+        QHeaderView* h = g == screen.cxGrid2 ? screen.cxGrid2->header() : screen.cxGrid1->horizontalHeader();
+        h->setResizeContentsPrecision(on ? (g->isVisible() ? 0 : 1) : 1000);
+    }
 }
 
 void recordVariant(const ScreenTimes& t) {
@@ -618,10 +621,14 @@ void probeAfterOpen() {
     TF_ProgramacaoOrdemProducao& s = *st.screen;
     time("MainTableAfterOpen()", [&] { s.MainTableAfterOpen(); });
     time("cxGrid1->resizeColumnsToContents()", [&] { s.cxGrid1->resizeColumnsToContents(); });
-    time("cxGrid2->resizeColumnsToContents()", [&] { s.cxGrid2->resizeColumnsToContents(); });
+    // The industrialised grid is a tree: every column in turn.
+    auto fitTree = [&] {
+        for (int c = 0; c < s.cxGrid2->header()->count(); ++c) s.cxGrid2->resizeColumnToContents(c);
+    };
+    time("cxGrid2 resizeColumnToContents(every column)", fitTree);
     proposedGridSizing(s, true);
     time("cxGrid1 resize, rows in view", [&] { s.cxGrid1->resizeColumnsToContents(); });
-    time("cxGrid2 resize, rows in view", [&] { s.cxGrid2->resizeColumnsToContents(); });
+    time("cxGrid2 resize, rows in view", fitTree);
     time("MainTableAfterOpen(), rows in view", [&] { s.MainTableAfterOpen(); });
     proposedGridSizing(s, false);
     time("MainTable.close(); MainTable.open()", [&] {

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "OrderListSql.h"
@@ -26,6 +27,8 @@
 #include "framework/data/DataSetModel.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/GridFit.h"
+#include "framework/data/GroupedTree.h"
+#include "framework/data/GroupingProxy.h"
 #include "framework/forms/ToolButtons.h"
 #include "planner/TPlanner.h"
 #include "report/OrderSheet.h"
@@ -264,7 +267,7 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
     periodRow->addStretch();
     for (QToolButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) periodRow->addWidget(b);
     il->addLayout(periodRow);
-    cxGrid2 = gridView(TabIndustrializados, "cxGrid2");
+    cxGrid2 = fw::gridTree(TabIndustrializados, QStringLiteral("cxGrid2"));
     // Ticks, activation and shifts are commands of the grid (TF_ProgramacaoOrdemProducaoShifts.cpp).
     shiftGrid_ = new scheduling::ShiftGridModel(DS_MainTable, this);
     industrialModel_ = shiftGrid_;
@@ -275,12 +278,25 @@ void TF_ProgramacaoOrdemProducao::buildUi() {
                                   QStringLiteral("TURNO2"), QStringLiteral("TURNO3"), QStringLiteral("TURNO4"),
                                   QStringLiteral("DESC_POSSUI_INSUMOS"), QStringLiteral("SITUACAO_ENCERRADO"),
                                   QStringLiteral("SITUACAO_INSUMOS"), QStringLiteral("SITUACAO_FECHAMENTO")});
-    cxGrid2->setModel(industrialModel_);
+    // Grouped by mother order, then by process. A mother row carries its own number as its
+    // mother and its first order's process, so it sits in its own group beside its orders;
+    // orders without a mother come first, under an empty "OP Mãe".
+    shiftGroups_ = new fw::GroupingProxy(this);
+    shiftGroups_->setDataSetModel(industrialModel_);
+    shiftGroups_->setGroupFields({QStringLiteral("ID_TABELA_PCP_MAE"), QStringLiteral("PROCESSO")});
+    fw::showGrouped(cxGrid2, shiftGroups_);
     cxGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The focused row: white on dark blue, over the row's own colours.
+    QPalette focused = cxGrid2->palette();
+    focused.setColor(QPalette::Highlight, QColor(10, 36, 106));
+    focused.setColor(QPalette::HighlightedText, Qt::white);
+    cxGrid2->setPalette(focused);
     new fw::CursorSync(cxGrid2, DS_MainTable);
-    connect(cxGrid2, &QTableView::doubleClicked, this, fw::guardedSlot([this] {
-                if (B_Altera->isEnabled()) B_AlteraClick();
-            }));
+    connect(cxGrid2, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        fw::guarded([&] {
+            if (!shiftGroups_->isGroupRow(index) && B_Altera->isEnabled()) B_AlteraClick();
+        });
+    });
     il->addWidget(cxGrid2, 1);
 
     // "Produção por encomenda": its own lists come with production to order.
@@ -562,6 +578,9 @@ void TF_ProgramacaoOrdemProducao::applyColumnTitles() {
     label("situacao_encerrado", tr("Encerrada"));
     label("situacao_insumos", tr("Insumos"));
     label("situacao_fechamento", tr("Fechada"));
+    // Its groups' captions.
+    label("id_tabela_pcp_mae", tr("OP Mãe"));
+    label("processo", tr("Processo"));
     // The shift columns: only with production shifts on the line, and only the plant's shifts.
     const bool shifts = selectedLineValue(QStringLiteral("utiliza_turno_producao")).toInt() == 1;
     for (int n = 1; n <= 4; ++n) {
@@ -584,7 +603,7 @@ void TF_ProgramacaoOrdemProducao::sizeVisibleGrids() {
     // and a visible one measures only the rows in view (a month of a busy line is a
     // thousand rows, on every refresh).
     for (auto it = gridsToSize_.begin(); it != gridsToSize_.end();) {
-        QTableView* g = *it;
+        QAbstractItemView* g = *it;
         if (!g->isVisible()) {
             ++it;
             continue;

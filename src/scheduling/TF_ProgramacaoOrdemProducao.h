@@ -19,8 +19,10 @@ class QDateEdit;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
+class QAbstractItemView;
 class QTableView;
 class QToolButton;
+class QTreeView;
 class TF_ProgramacaoOrdemProducaoDetalhe;
 class TF_ProgramacaoOrdemProducaoDetalheMae;
 namespace lifecycle {
@@ -29,6 +31,7 @@ struct BatchSummary;
 namespace fw {
 class DataSetModel;
 class DataSource;
+class GroupingProxy;
 }  // namespace fw
 namespace planner {
 class TPlanner;
@@ -160,7 +163,7 @@ public:
     planner::TPlanner* DBPlanner2 = nullptr;
     QDateEdit* edtDataInicio = nullptr;
     QDateEdit* edtDataFinal = nullptr;
-    QTableView* cxGrid2 = nullptr;
+    QTreeView* cxGrid2 = nullptr;
     QToolButton* b_SelecionarTodos = nullptr;
     QToolButton* b_DesmarcarTodos = nullptr;
     QToolButton* b_InverterSelecao = nullptr;
@@ -168,9 +171,9 @@ public:
     QWidget* TabPEAProgramar = nullptr;
     QWidget* TabPEEmProducao = nullptr;
     QWidget* TabPELiberarExpedicao = nullptr;
-    QTableView* cxGridPEAProgramar = nullptr;
-    QTableView* cxGridPEEmProducao = nullptr;
-    QTableView* cxGridPELiberarExpedicao = nullptr;
+    QTreeView* cxGridPEAProgramar = nullptr;
+    QTreeView* cxGridPEEmProducao = nullptr;
+    QTreeView* cxGridPELiberarExpedicao = nullptr;
     QToolButton* btnProgramarEncomenda = nullptr;
     QToolButton* btnPELiberarExpedicaoMarcarTodos = nullptr;
     QToolButton* btnPELiberarExpedicaoDesmarcarTodos = nullptr;
@@ -233,9 +236,11 @@ private:
     fw::DataSetModel* genericModel_ = nullptr;
     fw::DataSetModel* industrialModel_ = nullptr;
     scheduling::ShiftGridModel* shiftGrid_ = nullptr;
+    // The shift grid's groups: mother order, then process.
+    fw::GroupingProxy* shiftGroups_ = nullptr;
     QVariant parametrosCompany_;
     QList<int> shiftsOfPlant_;
-    QList<QTableView*> gridsToSize_;
+    QList<QAbstractItemView*> gridsToSize_;
 };
 
 // The most recently opened scheduling screen (an older modeless one keeps its own pointer).

@@ -6,9 +6,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "EncomendaSql.h"
 #include "ModuleObjects.h"
@@ -17,24 +18,18 @@
 #include "db/Connection.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
+#include "framework/data/CellButtonDelegate.h"
 #include "framework/data/DataSetModel.h"
 #include "framework/data/DataSource.h"
+#include "framework/data/GridFit.h"
+#include "framework/data/GridFooter.h"
+#include "framework/data/GroupedTree.h"
+#include "framework/data/GroupingProxy.h"
 #include "lifecycle/CustomerOrders.h"
 #include "lifecycle/Refusal.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
 namespace {
-
-QTableView* pageGrid(QWidget* parent, const char* name) {
-    auto* g = new QTableView(parent);
-    g->setObjectName(QLatin1String(name));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setAlternatingRowColors(true);
-    g->verticalHeader()->setDefaultSectionSize(22);
-    g->verticalHeader()->hide();
-    return g;
-}
 
 QToolButton* pageButton(QWidget* parent, const char* name) {
     auto* b = new QToolButton(parent);
@@ -52,8 +47,16 @@ void TF_ProgramacaoOrdemProducao::setUpEncomenda() {
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     layout->addWidget(PageControl2, 1);
 
-    // Every page's grid is bound to its dataset; only the ticks are editable.
-    auto grid = [this](QWidget* page, const char* name, db::DataSet& ds, const QStringList& columns, bool ticks) {
+    // Every page's grid is bound to its dataset through its groups, with its totals in a
+    // footer; only the ticks are editable, and group rows carry none.
+    using Summary = fw::GroupingProxy::Summary;
+    struct Total {
+        const char* field;
+        Summary kind;
+        const char* column;  // shown under this column; null: the field's own
+    };
+    auto grid = [this](QWidget* page, const char* name, db::DataSet& ds, const QStringList& columns,
+                       const QStringList& groups, std::initializer_list<Total> totals, bool ticks) {
         auto* source = new fw::DataSource(&ds, this);
         auto* model = new fw::DataSetModel(source, this);
         model->setColumns(columns);
@@ -63,9 +66,19 @@ void TF_ProgramacaoOrdemProducao::setUpEncomenda() {
         } else {
             model->setReadOnly(true);
         }
-        QTableView* g = pageGrid(page, name);
-        g->setModel(model);
+        auto* proxy = new fw::GroupingProxy(this);
+        proxy->setDataSetModel(model);
+        proxy->setGroupFields(groups);
+        for (const Total& t : totals)
+            proxy->addSummary(QLatin1String(t.field), t.kind, QStringLiteral(",0.00"),
+                              t.column ? QLatin1String(t.column) : QString());
+        QTreeView* g = fw::gridTree(page, QLatin1String(name));
+        fw::showGrouped(g, proxy);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        if (groups.isEmpty()) g->setRootIsDecorated(false);
+        page->layout()->addWidget(g);
+        page->layout()->addWidget(new fw::GridFooter(g, proxy, page));
+        fw::fitColumnsWhenShown(g, {.minWidth = 60, .maxWidth = 320});
         return g;
     };
     auto page = [this](const char* name) {
@@ -84,27 +97,30 @@ void TF_ProgramacaoOrdemProducao::setUpEncomenda() {
     aProgramarBar->addWidget(btnProgramarEncomenda);
     aProgramarBar->addStretch();
     qobject_cast<QVBoxLayout*>(TabPEAProgramar->layout())->addLayout(aProgramarBar);
+    // Family and product are the groups, not columns.
+    const QStringList familyThenProduct = {QStringLiteral("DESCRICAO_FAMILIA"), QStringLiteral("DESCRICAO_PRODUTO")};
     cxGridPEAProgramar =
         grid(TabPEAProgramar, "cxGridPEAProgramar", Q_PEAProgramar,
-             {QStringLiteral("SELECIONADO"), QStringLiteral("DESCRICAO_FAMILIA"), QStringLiteral("DESCRICAO_PRODUTO"),
-              QStringLiteral("DATA_ENTREGA"), QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("CODIGO_CLIENTE"),
-              QStringLiteral("RAZAO_SOCIAL_CLIENTE"), QStringLiteral("QUANTIDADE"), QStringLiteral("UNIDADE_MEDIDA")},
-             true);
-    TabPEAProgramar->layout()->addWidget(cxGridPEAProgramar);
+             {QStringLiteral("SELECIONADO"), QStringLiteral("DATA_ENTREGA"), QStringLiteral("SEQUENCIAL_PEDIDO"),
+              QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("RAZAO_SOCIAL_CLIENTE"), QStringLiteral("QUANTIDADE"),
+              QStringLiteral("UNIDADE_MEDIDA")},
+             familyThenProduct, {{"QUANTIDADE", Summary::Sum, nullptr}}, true);
     connect(btnProgramarEncomenda, &QToolButton::clicked, this,
             fw::guardedSlot([this] { btnProgramarEncomendaClick(); }));
 
     TabPEEmProducao = page("TabPEEmProducao");
     Q_PEEmProducao.sql() = scheduling::sql::customerOrdersInProduction();
-    cxGridPEEmProducao = grid(
-        TabPEEmProducao, "cxGridPEEmProducao", Q_PEEmProducao,
-        {QStringLiteral("DESCRICAO_FAMILIA"), QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("DATA_ENTREGA"),
-         QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("RAZAO_SOCIAL_CLIENTE"),
-         QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("UNIDADE_MEDIDA"),
-         QStringLiteral("QUANTIDADE_PRODUZIR"), QStringLiteral("QUANTIDADE_PRODUZIDA"),
-         QStringLiteral("PERCENTUAL_PRODUZIDO")},
-        false);
-    TabPEEmProducao->layout()->addWidget(cxGridPEEmProducao);
+    // "OP" carries the button that opens the production behind the customer order.
+    const QStringList progress = {QStringLiteral("DATA_ENTREGA"),         QStringLiteral("SEQUENCIAL_PEDIDO"),
+                                  QStringLiteral("CODIGO_CLIENTE"),       QStringLiteral("RAZAO_SOCIAL_CLIENTE"),
+                                  QStringLiteral("ID_TABELA_PCP"),        QStringLiteral("DATA_PROGRAMACAO"),
+                                  QStringLiteral("UNIDADE_MEDIDA"),       QStringLiteral("QUANTIDADE_PRODUZIR"),
+                                  QStringLiteral("QUANTIDADE_PRODUZIDA"), QStringLiteral("PERCENTUAL_PRODUZIDO")};
+    cxGridPEEmProducao = grid(TabPEEmProducao, "cxGridPEEmProducao", Q_PEEmProducao, progress, familyThenProduct,
+                              {{"QUANTIDADE_PRODUZIR", Summary::Sum, nullptr},
+                               {"QUANTIDADE_PRODUZIDA", Summary::Sum, nullptr},
+                               {"PERCENTUAL_PRODUZIDO_PRODUTO", Summary::Max, "PERCENTUAL_PRODUZIDO"}},
+                              false);
 
     TabPELiberarExpedicao = page("TabPELiberarExpedicao");
     Q_PELiberarExpedicao.setCachedUpdates(true);
@@ -118,14 +134,12 @@ void TF_ProgramacaoOrdemProducao::setUpEncomenda() {
         shipBar->addWidget(b);
     shipBar->addStretch();
     qobject_cast<QVBoxLayout*>(TabPELiberarExpedicao->layout())->addLayout(shipBar);
-    cxGridPELiberarExpedicao = grid(
-        TabPELiberarExpedicao, "cxGridPELiberarExpedicao", Q_PELiberarExpedicao,
-        {QStringLiteral("SELECIONADO"), QStringLiteral("DATA_ENTREGA"), QStringLiteral("SEQUENCIAL_PEDIDO"),
-         QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("RAZAO_SOCIAL_CLIENTE"), QStringLiteral("ID_TABELA_PCP"),
-         QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("UNIDADE_MEDIDA"), QStringLiteral("QUANTIDADE_PRODUZIR"),
-         QStringLiteral("QUANTIDADE_PRODUZIDA"), QStringLiteral("PERCENTUAL_PRODUZIDO")},
-        true);
-    TabPELiberarExpedicao->layout()->addWidget(cxGridPELiberarExpedicao);
+    cxGridPELiberarExpedicao = grid(TabPELiberarExpedicao, "cxGridPELiberarExpedicao", Q_PELiberarExpedicao,
+                                    QStringList{QStringLiteral("SELECIONADO")} + progress, {},
+                                    {{"QUANTIDADE_PRODUZIR", Summary::Sum, nullptr},
+                                     {"QUANTIDADE_PRODUZIDA", Summary::Sum, nullptr},
+                                     {"PERCENTUAL_PRODUZIDO_GERAL", Summary::Max, "PERCENTUAL_PRODUZIDO"}},
+                                    true);
     auto markAll = [this](int how) {
         db::DataSet& ds = Q_PELiberarExpedicao;
         if (!ds.isActive()) return;
@@ -154,17 +168,24 @@ void TF_ProgramacaoOrdemProducao::setUpEncomenda() {
     connect(btnPELiberarExpedicaoInverterMarcacao, &QToolButton::clicked, this,
             fw::guardedSlot([markAll] { markAll(2); }));
 
-    // The order column opens the production behind the customer order.
-    for (QTableView* g : {cxGridPEEmProducao, cxGridPELiberarExpedicao})
-        connect(g, &QTableView::doubleClicked, this, [this, g](const QModelIndex& index) {
+    // The button of the order column opens the production behind the customer order; so does
+    // a double click on that column.
+    const int orderColumn = static_cast<int>(progress.indexOf(QStringLiteral("ID_TABELA_PCP")));
+    for (auto [g, ds, column] : {std::tuple{cxGridPEEmProducao, &Q_PEEmProducao, orderColumn},
+                                 std::tuple{cxGridPELiberarExpedicao, &Q_PELiberarExpedicao, orderColumn + 1}}) {
+        auto open = [this, ds](int record) {
             fw::guarded([&] {
-                auto* model = qobject_cast<fw::DataSetModel*>(g->model());
-                db::DataSet* ds = model ? model->dataSet() : nullptr;
-                if (!ds || index.column() != model->columnOfField(QStringLiteral("ID_TABELA_PCP"))) return;
-                DetalheEncomenda(
-                    ds->valueAt(index.row(), ds->fieldIndex(QStringLiteral("SEQUENCIAL_PEDIDO"))).toDouble());
+                if (record < 0 || record >= ds->recordCount()) return;
+                DetalheEncomenda(ds->valueAt(record, ds->fieldIndex(QStringLiteral("SEQUENCIAL_PEDIDO"))).toDouble());
             });
+        };
+        auto* button = new fw::CellButtonDelegate(g, column);
+        connect(button, &fw::CellButtonDelegate::clicked, this, open);
+        connect(g, &QTreeView::doubleClicked, this, [g, column, open](const QModelIndex& index) {
+            auto* proxy = qobject_cast<fw::GroupingProxy*>(g->model());
+            if (proxy && index.column() == column && !proxy->isGroupRow(index)) open(proxy->mapToSource(index).row());
         });
+    }
     connect(PageControl1, &QTabWidget::currentChanged, this, fw::guardedSlot([this] {
                 if (PageControl1->currentWidget() != TabProducaoEncomenda) return;
                 PageControl2->setCurrentWidget(TabPEAProgramar);

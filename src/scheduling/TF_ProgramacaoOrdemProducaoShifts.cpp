@@ -3,8 +3,8 @@
 // whose click assigns the ticked orders that have not ended to the shift in one transaction.
 // Every write re-reads the list; the ticks and the current order survive it.
 #include <QSet>
-#include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "BandedHeader.h"
 #include "ShiftGridModel.h"
@@ -15,7 +15,7 @@
 
 void TF_ProgramacaoOrdemProducao::setUpShifts() {
     auto* header = new scheduling::BandedHeader(cxGrid2);
-    cxGrid2->setHorizontalHeader(header);
+    cxGrid2->setHeader(header);
     shiftGrid_->setTicked([this](int row) { return marcada(row); });
     shiftGrid_->setClicked([this](int row, const QString& field, bool on) {
         if (field == QLatin1String("SELECIONADO")) {
@@ -36,7 +36,7 @@ void TF_ProgramacaoOrdemProducao::setUpShifts() {
 
 // The bands follow the columns of the list as loaded (and the language).
 void TF_ProgramacaoOrdemProducao::applyShiftBands() {
-    auto* header = qobject_cast<scheduling::BandedHeader*>(cxGrid2->horizontalHeader());
+    auto* header = qobject_cast<scheduling::BandedHeader*>(cxGrid2->header());
     if (!header) return;
     auto columns = [this](std::initializer_list<const char*> fields) {
         QList<int> out;
@@ -74,6 +74,8 @@ QList<double> TF_ProgramacaoOrdemProducao::ordensMarcadas() const {
 }
 
 void TF_ProgramacaoOrdemProducao::SelecionarOP(int valor) {
+    // Every order is ticked, also in collapsed groups: show them all.
+    cxGrid2->expandAll();
     EsvaziaSelecao();
     if (valor == 1 && MainTable.isActive()) {
         // By record, in the list's order: a mother row carries a number that may be an order's.

@@ -87,4 +87,18 @@ void showGrouped(QTreeView* view, GroupingProxy* proxy) {
     lay();
 }
 
+QTreeView* gridTree(QWidget* parent, const QString& objectName) {
+    auto* tree = new QTreeView(parent);
+    tree->setObjectName(objectName);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setAlternatingRowColors(true);
+    tree->setUniformRowHeights(true);
+    tree->setIndentation(14);
+    tree->setAllColumnsShowFocus(true);
+    tree->header()->setHighlightSections(false);
+    tree->header()->setStretchLastSection(false);
+    return tree;
+}
+
 }  // namespace fw

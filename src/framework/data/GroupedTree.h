@@ -6,7 +6,9 @@
 // check boxes, colours and per-column delegates keep working. Every group is expanded
 // after each load of the proxy, as the planners expect to see every row at once.
 
+class QString;
 class QTreeView;
+class QWidget;
 
 namespace fw {
 
@@ -15,5 +17,9 @@ class GroupingProxy;
 // Sets the proxy as the view's model and keeps its groups drawn and expanded. The view
 // keeps the pieces it needs (they are its children).
 void showGrouped(QTreeView* view, GroupingProxy* proxy);
+
+// A tree view that looks like the application's grids: whole rows selected one at a time,
+// alternating colours, rows of one height, a narrow indentation per group level.
+QTreeView* gridTree(QWidget* parent, const QString& objectName);
 
 }  // namespace fw

@@ -2,10 +2,16 @@
 // customer orders in production, and attaching items to an open order of their family.
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "EditorSession.h"
 #include "TF_ProgramacaoOrdemProducaoDetalheEncomenda.h"
+#include "db/Values.h"
+#include "framework/data/CellButtonDelegate.h"
+#include "framework/data/GridFooter.h"
+#include "framework/data/GroupingProxy.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
 using namespace editortest;
@@ -105,6 +111,30 @@ protected:
         return out;
     }
 
+    static fw::GroupingProxy* groupsOf(QTreeView* grid) { return qobject_cast<fw::GroupingProxy*>(grid->model()); }
+    // The grid's cell of a row of its dataset.
+    static QModelIndex cellOf(QTreeView* grid, int row, const char* field) {
+        fw::GroupingProxy* groups = groupsOf(grid);
+        fw::DataSetModel* model = groups->dataSetModel();
+        return groups->mapFromSource(model->index(row, model->columnOfField(QLatin1String(field))));
+    }
+    static int rowOf(const db::DataSet& ds, int customerOrder) {
+        return ds.find(QStringLiteral("SEQUENCIAL_PEDIDO"), {customerOrder});
+    }
+    // The sum of a field over the rows (of one product, when given) as the grids show it.
+    static QString total(const db::DataSet& ds, const char* field, const QVariant& product = {}) {
+        double sum = 0;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            if (!product.isValid() || ds.valueAt(r, ds.fieldIndex(QStringLiteral("SEQUENCIAL_PRODUTO"))) == product)
+                sum += ds.valueAt(r, ds.fieldIndex(QLatin1String(field))).toDouble();
+        return db::formatNumber(sum, QStringLiteral(",0.00"));
+    }
+    QString footerOf(QTreeView* grid, const char* field) const {
+        auto* footer = screen->findChild<fw::GridFooter*>(grid->objectName() + QStringLiteral("Footer"));
+        EXPECT_NE(footer, nullptr);
+        return footer ? footer->textOf(groupsOf(grid)->dataSetModel()->columnOfField(QLatin1String(field))) : QString();
+    }
+
     std::string product, family;
 };
 
@@ -114,7 +144,46 @@ TEST_F(Encomenda, WhatIsLeftToPlanAndTheProgressOfTheOrdersInProduction) {
               (QMap<int, QString>{{kCustomer, "100,00"}, {kCustomer + 1, "50,00"}}))
         << "planned 0 / half / all / more than all";
 
+    // Grouped by family, then product, each group and the footer with its quantity.
+    {
+        QTreeView* grid = screen->cxGridPEAProgramar;
+        db::DataSet& ds = screen->Q_PEAProgramar;
+        EXPECT_EQ(groupsOf(grid)->groupFields(), (QStringList{"DESCRICAO_FAMILIA", "DESCRICAO_PRODUTO"}));
+        const int row = rowOf(ds, kCustomer);
+        const QModelIndex quantity = cellOf(grid, row, "QUANTIDADE"), productGroup = quantity.parent();
+        EXPECT_EQ(productGroup.data().toString(),
+                  "Produto: " + ds.displayTextAt(row, ds.fieldIndex(QStringLiteral("DESCRICAO_PRODUTO"))));
+        EXPECT_EQ(productGroup.parent().data().toString(),
+                  "Família: " + ds.displayTextAt(row, ds.fieldIndex(QStringLiteral("DESCRICAO_FAMILIA"))));
+        EXPECT_EQ(productGroup.siblingAtColumn(quantity.column()).data().toString(),
+                  total(ds, "QUANTIDADE", ds.valueAt(row, ds.fieldIndex(QStringLiteral("SEQUENCIAL_PRODUTO")))));
+        EXPECT_EQ(footerOf(grid, "QUANTIDADE"), total(ds, "QUANTIDADE"));
+        EXPECT_TRUE(grid->isExpanded(productGroup) && grid->isExpanded(productGroup.parent()));
+    }
+
     screen->PageControl2->setCurrentWidget(screen->TabPEEmProducao);
+    {
+        // Under "%", the product's share produced over all its customer orders.
+        QTreeView* grid = screen->cxGridPEEmProducao;
+        db::DataSet& ds = screen->Q_PEEmProducao;
+        const int row = rowOf(ds, kCustomer + 4);
+        const QModelIndex percent = cellOf(grid, row, "PERCENTUAL_PRODUZIDO"), productGroup = percent.parent();
+        EXPECT_EQ(productGroup.siblingAtColumn(percent.column()).data().toString(),
+                  ds.displayTextAt(row, ds.fieldIndex(QStringLiteral("PERCENTUAL_PRODUZIDO_PRODUTO"))));
+        EXPECT_EQ(
+            productGroup.siblingAtColumn(cellOf(grid, row, "QUANTIDADE_PRODUZIR").column()).data().toString(),
+            total(ds, "QUANTIDADE_PRODUZIR", ds.valueAt(row, ds.fieldIndex(QStringLiteral("SEQUENCIAL_PRODUTO")))));
+        EXPECT_EQ(footerOf(grid, "QUANTIDADE_PRODUZIDA"), total(ds, "QUANTIDADE_PRODUZIDA"));
+
+        // The button of the order column opens the production behind the row's customer order.
+        double opened = 0;
+        whenDetail([&](TF_ProgramacaoOrdemProducaoDetalheEncomenda* d) { opened = d->FSequencialPedido; });
+        const QModelIndex order = cellOf(grid, row, "ID_TABELA_PCP");
+        grid->scrollTo(order);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          fw::CellButtonDelegate::buttonRect(grid->visualRect(order)).center());
+        EXPECT_EQ(opened, kCustomer + 4);
+    }
     EXPECT_EQ(column(screen->Q_PEEmProducao, "ID_TABELA_PCP"),
               (QMap<int, QString>{{kCustomer + 4, QString::number(kOrder) + "(+)"},
                                   {kCustomer + 5, QString::number(kOrder + 2)}}));
@@ -143,6 +212,16 @@ TEST_F(Encomenda, WhatIsLeftToPlanAndTheProgressOfTheOrdersInProduction) {
     screen->PageControl2->setCurrentWidget(screen->TabPELiberarExpedicao);
     EXPECT_EQ(column(screen->Q_PELiberarExpedicao, "ID_TABELA_PCP").value(kCustomer + 4),
               QString::number(kOrder) + "(+)");
+    {
+        // Not grouped; under "%" the share produced over every customer order listed.
+        QTreeView* grid = screen->cxGridPELiberarExpedicao;
+        db::DataSet& ds = screen->Q_PELiberarExpedicao;
+        EXPECT_EQ(groupsOf(grid)->groupCount(), 0);
+        EXPECT_EQ(footerOf(grid, "QUANTIDADE_PRODUZIR"), total(ds, "QUANTIDADE_PRODUZIR"));
+        EXPECT_EQ(
+            footerOf(grid, "PERCENTUAL_PRODUZIDO"),
+            ds.displayTextAt(rowOf(ds, kCustomer + 4), ds.fieldIndex(QStringLiteral("PERCENTUAL_PRODUZIDO_GERAL"))));
+    }
     screen->btnPELiberarExpedicaoMarcarTodos->click();
     screen->btnPELiberarExpedicaoInverterMarcacao->click();
     EXPECT_EQ(column(screen->Q_PELiberarExpedicao, "SELECIONADO").value(kCustomer + 4), "0");
@@ -152,12 +231,14 @@ TEST_F(Encomenda, WhatIsLeftToPlanAndTheProgressOfTheOrdersInProduction) {
 
 TEST_F(Encomenda, TickedItemsGoToAnOpenUnreleasedOrderOfTheirFamily) {
     db::DataSet& list = screen->Q_PEAProgramar;
+    // Ticked on the grouped grid, whose group rows take no tick.
+    QTreeView* grid = screen->cxGridPEAProgramar;
     for (int c : {kCustomer, kCustomer + 1}) {
-        ASSERT_TRUE(list.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), c));
-        list.edit();
-        list.fieldByName(QStringLiteral("SELECIONADO")).setValue(1);
-        list.post();
+        const QModelIndex tick = cellOf(grid, rowOf(list, c), "SELECIONADO");
+        ASSERT_TRUE(grid->model()->setData(tick, Qt::Checked, Qt::CheckStateRole));
+        EXPECT_FALSE(grid->model()->setData(tick.parent(), Qt::Checked, Qt::CheckStateRole));
     }
+    EXPECT_EQ(column(list, "SELECIONADO"), (QMap<int, QString>{{kCustomer, "1"}, {kCustomer + 1, "1"}}));
     QStringList offered;
     whenModal([&](QWidget* w) {
         auto* lookup = static_cast<TF_PesquisaGlobal5*>(w);

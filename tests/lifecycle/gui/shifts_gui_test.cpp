@@ -2,13 +2,14 @@
 // the ticked orders, input and output switched from the grid with the stop reason.
 #include <QComboBox>
 #include <QPushButton>
-#include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "BandedHeader.h"
 #include "EditorSession.h"
 #include "TF_ControleProducaoMotivo.h"
 #include "framework/data/DataSetModel.h"
+#include "framework/data/GroupingProxy.h"
 
 using namespace editortest;
 
@@ -42,7 +43,7 @@ class ShiftGrid : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        exec("delete from tavix_pcp.tabela_pcp_mae where id_tabela_pcp_mae = " + n(kF + 3));
+        dropMother();
         for (int i = 0; i < 4; ++i) {
             const std::string id = n(kF + i);
             for (const char* t :
@@ -72,17 +73,23 @@ protected:
     }
     void TearDown() override {
         EditorTest::TearDown();
-        exec("delete from tavix_pcp.tabela_pcp_mae where id_tabela_pcp_mae = " + n(kF + 3));
+        dropMother();
     }
 
+    static void dropMother() {
+        exec("update tavix_pcp.tabela_pcp set id_tabela_pcp_mae = null where id_tabela_pcp_mae = " + n(kF + 3));
+        exec("delete from tavix_pcp.tabela_pcp_mae where id_tabela_pcp_mae = " + n(kF + 3));
+    }
     int rowOf(int id, bool mother = false) const {
         return screen->MainTable.find(QStringLiteral("ID_TABELA_PCP;TABELA_MAE"), {id, mother ? 1 : 0});
     }
+    fw::GroupingProxy* groups() const { return qobject_cast<fw::GroupingProxy*>(screen->cxGrid2->model()); }
+    fw::DataSetModel* model() const { return groups()->dataSetModel(); }
+    // The grid's cell of a row of the list.
     QModelIndex cell(int row, const char* field) const {
-        auto* model = qobject_cast<fw::DataSetModel*>(screen->cxGrid2->model());
-        const int column = model->columnOfField(QLatin1String(field));
+        const int column = model()->columnOfField(QLatin1String(field));
         EXPECT_GE(column, 0) << "no column " << field;
-        return model->index(row, column);
+        return groups()->mapFromSource(model()->index(row, column));
     }
     // Clicks a tick box of the grid as the planner does.
     bool click(int row, const char* field, bool on) {
@@ -109,9 +116,9 @@ protected:
 };
 
 TEST_F(ShiftGrid, TheBandsSpanTheirColumns) {
-    auto* header = qobject_cast<scheduling::BandedHeader*>(screen->cxGrid2->horizontalHeader());
+    auto* header = qobject_cast<scheduling::BandedHeader*>(screen->cxGrid2->header());
     ASSERT_NE(header, nullptr);
-    auto* model = qobject_cast<fw::DataSetModel*>(screen->cxGrid2->model());
+    fw::DataSetModel* model = this->model();
     EXPECT_EQ(header->bandOf(model->columnOfField(QStringLiteral("TURNO2"))), "Turno");
     EXPECT_EQ(header->bandOf(model->columnOfField(QStringLiteral("ATIVA_SAIDA"))), "Ativação");
     EXPECT_EQ(header->bandOf(model->columnOfField(QStringLiteral("SITUACAO_FECHAMENTO"))), "Controle Produção");
@@ -212,6 +219,53 @@ TEST_F(ShiftGrid, ARefusedCheckShowsTheStoredStateAgain) {
     EXPECT_EQ(history(kF), "-") << "the clicked order is not switched alone";
     EXPECT_EQ(
         screen->MainTable.valueAt(rowOf(kF), screen->MainTable.fieldIndex(QStringLiteral("ATIVA_ENTRADA"))).toInt(), 0);
+}
+
+TEST_F(ShiftGrid, OrdersAreGroupedByMotherThenProcessAndSelectAllOpensEveryGroup) {
+    // Industrialised orders (their process is their first item's); kF + 2 belongs to the mother
+    // kF + 3 and its item to the line's second stage.
+    exec("update tavix_pcp.tabela_pcp set origem = 'I' where id_tabela_pcp between " + n(kF) + " and " + n(kF + 3));
+    const std::string stage =
+        "from tavix_pcp.linha_producao_processo lpp join tavix_pcp.processo p on p.id_processo = lpp.id_processo "
+        "where lpp.id_linha_producao = " +
+        std::to_string(kLine) + " and lpp.sequencia = 2";
+    exec("update tavix_pcp.tabela_pcp set id_tabela_pcp_mae = " + n(kF + 3) + " where id_tabela_pcp = " + n(kF + 2));
+    exec("update tavix_pcp.item_tabela_pcp set id_processo = (select lpp.id_processo " + stage +
+         ") where id_tabela_pcp = " + n(kF + 2));
+    const QString process = QString::fromStdString(sql("select concat(lpp.sequencia, ' - ', p.descricao) " + stage));
+    screen->B_LocalizaClick();
+
+    EXPECT_EQ(groups()->groupFields(), (QStringList{"ID_TABELA_PCP_MAE", "PROCESSO"}));
+    // The captions of the groups above a row of the list, outermost first.
+    auto path = [&](int row) {
+        QStringList out;
+        for (QModelIndex g = cell(row, "ID_TABELA_PCP").parent(); g.isValid(); g = g.parent())
+            out.prepend(g.data().toString());
+        return out;
+    };
+    const QStringList mother{"OP Mãe: " + QString::number(kF + 3), "Processo: " + process};
+    EXPECT_EQ(path(rowOf(kF)), (QStringList{"OP Mãe: ", "Processo: "})) << "no mother, no process: first";
+    EXPECT_EQ(path(rowOf(kF + 2)), mother);
+    EXPECT_EQ(path(rowOf(kF + 3, true)), mother) << "a mother row sits with its orders";
+    EXPECT_EQ(path(rowOf(kF + 3)), (QStringList{"OP Mãe: ", "Processo: "})) << "its twin order does not";
+
+    // Group rows are open after the load, carry no tick box and move no record.
+    const QModelIndex process2 = cell(rowOf(kF + 2), "SELECIONADO").parent();
+    EXPECT_TRUE(screen->cxGrid2->isExpanded(process2) && screen->cxGrid2->isExpanded(process2.parent()));
+    const QModelIndex tickOfGroup = process2.siblingAtColumn(cell(0, "SELECIONADO").column());
+    EXPECT_FALSE(groups()->flags(tickOfGroup) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(groups()->setData(tickOfGroup, Qt::Checked, Qt::CheckStateRole));
+    screen->MainTable.moveTo(rowOf(kF));
+    screen->cxGrid2->setCurrentIndex(process2);
+    EXPECT_EQ(screen->MainTable.recNo(), rowOf(kF));
+
+    // Select all with every group collapsed: every order ticked, the groups open again.
+    screen->cxGrid2->collapseAll();
+    screen->b_SelecionarTodos->click();
+    EXPECT_EQ(ticked(), (QList<double>{kF, kF + 1, kF + 2, kF + 3}));
+    EXPECT_TRUE(screen->cxGrid2->isExpanded(process2));
+    EXPECT_EQ(cell(rowOf(kF + 2), "SELECIONADO").data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(cell(rowOf(kF + 3, true), "SELECIONADO").data(Qt::CheckStateRole).isValid());
 }
 
 }  // namespace
