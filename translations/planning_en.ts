@@ -4,6 +4,10 @@
 <context>
     <name>TF_ProgramacaoOrdemProducao</name>
     <message>
+        <source>Un.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
         <source>OP Mãe</source>
         <translation>Mother PO</translation>
     </message>
@@ -4410,10 +4414,6 @@ Yes: Applied. No: Not Applied.</translation>
     <message>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reopen</translation>
-    </message>
-    <message>
-        <source>Consumo Teórico: %1    Consumo Real: %2</source>
-        <translation>Theoretical Consumption: %1    Real Consumption: %2</translation>
     </message>
     <message>
         <source>Atenção! É necessário informar o almoxarifado.</source>

@@ -4,6 +4,10 @@
 <context>
     <name>TF_ProgramacaoOrdemProducao</name>
     <message>
+        <source>Un.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
         <source>OP Mãe</source>
         <translation>OP Madre</translation>
     </message>
@@ -4410,10 +4414,6 @@ Sí: Aplicado. No: No Aplicado.</translation>
     <message>
         <source>&amp;Reabrir</source>
         <translation>&amp;Reabrir</translation>
-    </message>
-    <message>
-        <source>Consumo Teórico: %1    Consumo Real: %2</source>
-        <translation>Consumo Teórico: %1    Consumo Real: %2</translation>
     </message>
     <message>
         <source>Atenção! É necessário informar o almoxarifado.</source>

@@ -20,6 +20,7 @@
 #include "framework/data/DataSetModel.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/GridFit.h"
+#include "framework/data/GridFooter.h"
 #include "framework/data/GroupingProxy.h"
 #include "framework/forms/ToolButtons.h"
 #include "lifecycle/Refusal.h"
@@ -188,14 +189,11 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::buildUi() {
     grdInsumos->installEventFilter(this);
     new fw::CursorSync(grdInsumos, source_);
     connect(proxy_, &QAbstractItemModel::modelReset, grdInsumos, &QTreeView::expandAll);
-    connect(proxy_, &fw::GroupingProxy::footerChanged, this, [this] { showFooter(); });
     fw::fitColumnsWhenShown(grdInsumos);
     clientLayout()->addWidget(grdInsumos, 1);
 
-    lblRodape = new QLabel(this);
-    lblRodape->setObjectName(QStringLiteral("lblRodape"));
-    lblRodape->setAlignment(Qt::AlignRight);
-    clientLayout()->addWidget(lblRodape);
+    // The totals of both consumptions under their columns.
+    clientLayout()->addWidget(new fw::GridFooter(grdInsumos, proxy_, this));
 
     auto* legend = new QGroupBox(tr("Legenda"), this);
     legend->setObjectName(QStringLiteral("gbLegenda"));
@@ -250,7 +248,6 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::load() {
     grdInsumos->setColumnHidden(model_->columnOfField(QStringLiteral("DESCRICAO_PRODUTO")), true);
     grdInsumos->setRootIsDecorated(byProduct);
     showState();
-    showFooter();
 }
 
 void TF_ConsumoInsumosOrdemProducaoDetalhe::showState() {
@@ -265,12 +262,6 @@ double TF_ConsumoInsumosOrdemProducaoDetalhe::totalTheoretical() const {
 
 double TF_ConsumoInsumosOrdemProducaoDetalhe::totalReal() const {
     return proxy_->footerValue(model_->columnOfField(QStringLiteral("CONSUMO_REAL"))).toDouble();
-}
-
-void TF_ConsumoInsumosOrdemProducaoDetalhe::showFooter() {
-    lblRodape->setText(tr("Consumo Teórico: %1    Consumo Real: %2")
-                           .arg(proxy_->footerText(model_->columnOfField(QStringLiteral("CONSUMO_TEORICO"))),
-                                proxy_->footerText(model_->columnOfField(QStringLiteral("CONSUMO_REAL")))));
 }
 
 void TF_ConsumoInsumosOrdemProducaoDetalhe::Q_InsumosBeforePost() {

@@ -67,7 +67,6 @@ public:
     QLabel* lblProcesso = nullptr;
     QLabel* lblDescricao = nullptr;
     QTreeView* grdInsumos = nullptr;
-    QLabel* lblRodape = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,7 +75,6 @@ private:
     void buildUi();
     void setTitles();
     void showState();
-    void showFooter();
     void Q_InsumosBeforePost();
     void Q_InsumosAfterPost();
     // The current record of the grid (a group row: none).

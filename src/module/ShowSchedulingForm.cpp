@@ -1,5 +1,6 @@
 #include "ShowSchedulingForm.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -36,6 +37,17 @@ private:
     QEventLoop* loop_;
 };
 
+// Every tab of a window, one picture each (<objectName>-<tab page>.png).
+void saveTabs(QWidget* window, QTabWidget* tabs) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i)) continue;
+        tabs->setCurrentIndex(i);
+        // The rules of the show hid and showed panels; the layout follows before the picture.
+        QCoreApplication::processEvents();
+        fw::saveScreenshot(window, window->objectName() + QLatin1Char('-') + tabs->widget(i)->objectName());
+    }
+}
+
 // The scheduling screen's other pages as well, each refreshed the way a planner who
 // clicks its tab and then "Localiza" sees it.
 void savePages(TF_ProgramacaoOrdemProducao* screen) {
@@ -46,20 +58,38 @@ void savePages(TF_ProgramacaoOrdemProducao* screen) {
         if (page == first || !pages->isTabVisible(i)) continue;
         fw::guarded([&] {
             pages->setCurrentWidget(page);
-            screen->B_LocalizaClick();
+            // Production to order reads its own lists when its page is shown; "Localiza" would
+            // go back to a page of the order list.
+            if (page != screen->TabProducaoEncomenda) screen->B_LocalizaClick();
+            QCoreApplication::processEvents();
             fw::saveScreenshot(screen, screen->objectName() + QLatin1Char('-') + page->objectName());
+            if (page == screen->TabProducaoEncomenda && screen->PageControl2) saveTabs(screen, screen->PageControl2);
         });
     }
 }
 
-// Every tab of a window, one picture each (<objectName>-<tab page>.png).
-void saveTabs(QWidget* window, QTabWidget* tabs) {
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (!tabs->isTabVisible(i)) continue;
-        tabs->setCurrentIndex(i);
-        // The rules of the show hid and showed panels; the layout follows before the picture.
-        QCoreApplication::processEvents();
-        fw::saveScreenshot(window, window->objectName() + QLatin1Char('-') + tabs->widget(i)->objectName());
+// The industrialised orders' page shows only for an industrialised line: when the screen
+// opened on another kind, it is drawn on the planner's first industrialised line, and the
+// screen goes back to its line afterwards.
+void saveIndustrialisedPage(TF_ProgramacaoOrdemProducao* screen) {
+    QTabWidget* pages = screen->PageControl1;
+    db::DataSet& lines = screen->Q_Empresa;
+    const int kind = lines.fieldIndex(QStringLiteral("tipo_processo"));
+    if (pages->isTabVisible(pages->indexOf(screen->TabIndustrializados)) || kind < 0) return;
+    const int back = screen->DBLookupComboBox1->currentIndex();
+    for (int row = 0; row < lines.recordCount(); ++row) {
+        if (lines.valueAt(row, kind).toString() != QLatin1String("I")) continue;
+        fw::guarded([&] {
+            screen->DBLookupComboBox1->setCurrentIndex(row);
+            screen->DBLookupComboBox1CloseUp();
+            QCoreApplication::processEvents();
+            fw::saveScreenshot(screen, screen->objectName() + QStringLiteral("-TabIndustrializados"));
+        });
+        fw::guarded([&] {
+            screen->DBLookupComboBox1->setCurrentIndex(back);
+            screen->DBLookupComboBox1CloseUp();
+        });
+        return;
     }
 }
 
@@ -104,6 +134,7 @@ void closeAfterScreenshot(QWidget* window) {
         fw::saveScreenshot(w);
         if (auto* screen = qobject_cast<TF_ProgramacaoOrdemProducao*>(w.data())) {
             savePages(screen);
+            saveIndustrialisedPage(screen);
             fw::guarded([screen] { saveOrderEditor(screen); });
         }
         w->close();

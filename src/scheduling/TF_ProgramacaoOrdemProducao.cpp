@@ -566,7 +566,8 @@ void TF_ProgramacaoOrdemProducao::applyColumnTitles() {
     label("descricao_origem", tr("Origem"));
     label("data_encerramento", tr("Data Fechamento"));
     // The industrialised orders' grid.
-    label("data_programacao", tr("Programação"));
+    label("selecionado", QStringLiteral(" "));  // the tick column has no title
+    label("data_programacao", tr("Programação"), QStringLiteral("dd/mm/yyyy"));
     label("ativa_entrada", tr("Ent"));
     label("ativa_saida", tr("Saí"));
     label("situacao_tabela_pcp", tr("Situação"));

@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr fw::ColumnLimits kColumnLimits{.minWidth = 60, .maxWidth = 320};
+
 QToolButton* pageButton(QWidget* parent, const char* name) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
@@ -78,7 +80,7 @@ void TF_ProgramacaoOrdemProducao::setUpEncomenda() {
         if (groups.isEmpty()) g->setRootIsDecorated(false);
         page->layout()->addWidget(g);
         page->layout()->addWidget(new fw::GridFooter(g, proxy, page));
-        fw::fitColumnsWhenShown(g, {.minWidth = 60, .maxWidth = 320});
+        fw::fitColumnsWhenShown(g, kColumnLimits);
         return g;
     };
     auto page = [this](const char* name) {
@@ -204,8 +206,15 @@ void TF_ProgramacaoOrdemProducao::reabreEncomenda(db::DataSet& ds) {
         const QString name = field.name().toUpper();
         if (name.startsWith(QLatin1String("QUANTIDADE")) || name.startsWith(QLatin1String("PERCENTUAL")))
             field.displayFormat = QStringLiteral(",0.00");
+        else if (name.startsWith(QLatin1String("DATA_")))
+            field.displayFormat = QStringLiteral("dd/mm/yyyy");
     }
     applyEncomendaTitles();
+    // The grid on screen was fitted when the rows came, before their formats and titles.
+    for (QTreeView* g : {cxGridPEAProgramar, cxGridPEEmProducao, cxGridPELiberarExpedicao}) {
+        auto* groups = qobject_cast<fw::GroupingProxy*>(g->model());
+        if (g->isVisible() && groups && groups->dataSetModel()->dataSet() == &ds) fw::fitColumns(g, kColumnLimits);
+    }
 }
 
 void TF_ProgramacaoOrdemProducao::PageControl2Change() {
@@ -242,11 +251,15 @@ void TF_ProgramacaoOrdemProducao::applyEncomendaTitles() {
         {"QUANTIDADE_PRODUZIR", tr("Programado")},
         {"QUANTIDADE_PRODUZIDA", tr("Produzido")},
         {"PERCENTUAL_PRODUZIDO", tr("%")},
+        {"SELECIONADO", QStringLiteral(" ")},  // the tick column has no title
     };
     for (db::DataSet* ds : {&Q_PEAProgramar, &Q_PEEmProducao, &Q_PELiberarExpedicao}) {
         if (!ds->isActive()) continue;
         for (const auto& [field, title] : titles)
             if (db::Field* f = ds->findField(QLatin1String(field))) f->displayLabel = title;
+        // The progress pages have more columns: the unit's title is short there.
+        if (ds != &Q_PEAProgramar)
+            if (db::Field* f = ds->findField(QStringLiteral("UNIDADE_MEDIDA"))) f->displayLabel = tr("Un.");
     }
 }
 

@@ -36,7 +36,10 @@ void CellButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QStyledItemDelegate::paint(painter, option, index);
+    // The text keeps clear of the button.
+    QStyleOptionViewItem text(option);
+    text.rect.setRight(buttonRect(option.rect).left() - 2);
+    QStyledItemDelegate::paint(painter, text, index);
     QStyleOptionButton button;
     button.rect = buttonRect(option.rect);
     button.text = QStringLiteral("…");
@@ -44,6 +47,12 @@ void CellButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (pressed_.isValid() && pressed_ == index) button.state = QStyle::State_Enabled | QStyle::State_Sunken;
     QStyle* style = view_ ? view_->style() : QApplication::style();
     style->drawControl(QStyle::CE_PushButton, &button, painter, view_);
+}
+
+QSize CellButtonDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (recordOf(index) >= 0) size.rwidth() += buttonRect(QRect(QPoint(0, 0), size)).width() + 4;
+    return size;
 }
 
 bool CellButtonDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

@@ -1,8 +1,7 @@
 #pragma once
 // A small push button at the right of a column's cells, on the rows that show a record
-// (group rows have none), drawn over the end of the cell's text (the columns that carry one
-// hold short numbers). A click on the button reports the record; a click elsewhere in the
-// cell selects as usual.
+// (group rows have none), beside the cell's text. A click on the button reports the record;
+// a click elsewhere in the cell selects as usual.
 
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
@@ -21,6 +20,7 @@ public:
     static QRect buttonRect(const QRect& cell);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
