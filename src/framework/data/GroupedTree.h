@@ -15,7 +15,8 @@ namespace fw {
 class GroupingProxy;
 
 // Sets the proxy as the view's model and keeps its groups drawn and expanded. The view
-// keeps the pieces it needs (they are its children).
+// keeps the pieces it needs (they are its children). Group rows are drawn in the model's
+// first column, spanning the row: keep that column shown.
 void showGrouped(QTreeView* view, GroupingProxy* proxy);
 
 // A tree view that looks like the application's grids: whole rows selected one at a time,
