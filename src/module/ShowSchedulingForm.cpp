@@ -1,10 +1,12 @@
 #include "ShowSchedulingForm.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -37,19 +39,54 @@ private:
 };
 
 // The scheduling screen's other pages as well, each refreshed the way a planner who
-// clicks its tab and then "Localiza" sees it.
+// clicks its tab and then "Localiza" sees it. A page the first line does not show (the
+// industrialised orders, production to order) is pictured on the first line that shows
+// it, chosen in the line box as the planner would; the first line is chosen again after.
 void savePages(TF_ProgramacaoOrdemProducao* screen) {
     QTabWidget* pages = screen->PageControl1;
-    QWidget* first = pages->currentWidget();
-    for (int i = 0; i < pages->count(); ++i) {
-        QWidget* page = pages->widget(i);
-        if (page == first || !pages->isTabVisible(i)) continue;
+    QSet<QWidget*> pictured{pages->currentWidget()};
+    auto picture = [&](QWidget* page) {
         fw::guarded([&] {
             pages->setCurrentWidget(page);
             screen->B_LocalizaClick();
-            fw::saveScreenshot(screen, screen->objectName() + QLatin1Char('-') + page->objectName());
+            // A refresh shows the page its line's kind asks for; the pages every line has
+            // (production to order) are clicked again, as the planner would.
+            if (pages->currentWidget() != page && pages->isTabVisible(pages->indexOf(page)))
+                pages->setCurrentWidget(page);
+            const QString name = screen->objectName() + QLatin1Char('-') + page->objectName();
+            fw::saveScreenshot(screen, name);
+            // A page with pages of its own: one picture of each.
+            if (auto* inner = page->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                for (int j = 1; j < inner->count(); ++j) {
+                    inner->setCurrentIndex(j);
+                    QCoreApplication::processEvents();
+                    fw::saveScreenshot(screen, name + QLatin1Char('-') + inner->widget(j)->objectName());
+                }
+                inner->setCurrentIndex(0);
+            }
         });
+    };
+    QComboBox* lines = screen->DBLookupComboBox1;
+    const int firstLine = lines->currentIndex();
+    for (int line = firstLine; line < lines->count(); ++line) {
+        if (line != firstLine)
+            fw::guarded([&] {
+                lines->setCurrentIndex(line);
+                screen->DBLookupComboBox1CloseUp();
+            });
+        for (int i = 0; i < pages->count(); ++i) {
+            QWidget* page = pages->widget(i);
+            if (!pages->isTabVisible(i) || pictured.contains(page)) continue;
+            pictured.insert(page);
+            picture(page);
+        }
+        if (pictured.size() == pages->count()) break;
     }
+    if (lines->currentIndex() != firstLine)
+        fw::guarded([&] {
+            lines->setCurrentIndex(firstLine);
+            screen->DBLookupComboBox1CloseUp();
+        });
 }
 
 // Every tab of a window, one picture each (<objectName>-<tab page>.png).
