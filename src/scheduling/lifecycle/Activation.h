@@ -89,6 +89,20 @@ public:
     static QString mixedStates(Half half, bool on);
     static QString openOrders(const QString& list);
     static QString ended(double orderId);
+    // Input switched on: `running` lists the orders that already work the raw material.
+    static QString sharedRawMaterial(const QString& running);
+    static QString runningOrder(double orderId, const QString& description, const QString& product);
+    // Output switched on, the next process of the line weighing its input automatically.
+    static QString nothingRunningNext(const QString& process, const QString& day);
+    static QString manyRunningNext(const QString& product, const QString& process, const QString& orders);
+    static QString notARawMaterialNext(const QString& product, const QString& process);
+    // Output switched on, the items consumed automatically at a destination.
+    static QString noRunningDestination(const QString& line, const QString& process, const QString& day);
+    static QString manyRunningDestinations(const QString& line, const QString& process, const QString& day);
+    static QString destinationOnAnotherDay(double destination, const QString& line, const QString& process,
+                                           const QString& day);
+    static QString notARawMaterialOfDestination(const QString& product, double destination, const QString& line,
+                                                const QString& process);
     // The fixed stop reasons offered to the planner.
     static QStringList reasons();
 };
