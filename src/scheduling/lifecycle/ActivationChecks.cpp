@@ -263,4 +263,10 @@ qint64 linkToDestination(db::Connection& conn, double order, double destination)
     return conn.exec(kLink, {{QStringLiteral("ORIGEM"), order}, {QStringLiteral("DESTINO"), destination}});
 }
 
+QString sharedRawMaterialSql() { return kSharedRawMaterial; }
+QString nextProcessSql() { return kNextProcess; }
+QString openOrdersSql() { return kOpenOrders; }
+QString destinationsSql() { return kDestinations; }
+QString linkSql() { return kLink; }
+
 }  // namespace lifecycle::activationchecks

@@ -45,4 +45,12 @@ QList<Destination> destinations(db::Connection& conn, const QList<double>& order
 // consumption they generate lands there. Returns the number of items linked.
 qint64 linkToDestination(db::Connection& conn, double order, double destination);
 
+// The texts of the statements above (orders bound as :IDS, a comma-separated list; the line
+// as :LINHA), for a benchmark that sends them through bare libpq.
+QString sharedRawMaterialSql();
+QString nextProcessSql();
+QString openOrdersSql();
+QString destinationsSql();
+QString linkSql();  // :ORIGEM, :DESTINO
+
 }  // namespace lifecycle::activationchecks
