@@ -316,6 +316,15 @@ TEST_F(ActivationTest, ChecksRefuseBeforeAnyHistoryIsWritten) {
          true,
          {kA, kA + 1},
          "Não é possível ativar a OP pois existem OPs não finalizadas: OP " + n(kA + 5) + "."},
+        {"output on, today's running order holds up tomorrow's, not today's",
+         [] {
+             makeIndustrialised(kA + 2, 1);
+             history(kA + 1, "S");
+         },
+         Half::Output,
+         true,
+         {kA, kA + 2},
+         "Não é possível ativar a OP pois existem OPs não finalizadas: OP " + n(kA + 1) + "."},
     };
     for (const Case& c : cases) {
         for (int i = 0; i < 6; ++i) makeIndustrialised(kA + i);

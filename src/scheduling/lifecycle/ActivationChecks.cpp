@@ -119,11 +119,21 @@ const QString kNextProcess =
         " order by n.ord\n"
         " limit 1");
 
+// op_abertas answers from the line and the order's programming day only (the orders it names
+// are programmed before that day, so never the order itself): it is asked once per day, for
+// the first order of that day, and the answer serves every order of the day. A click over
+// many orders would otherwise scan the line's open orders once per order.
 const QString kOpenOrders =
     kTicked + QStringLiteral(
-                  "\n"
-                  "select coalesce(pkg_tabela_pcp.op_abertas(k.id, cast(:LINHA as numeric)), '')\n"
-                  "  from k order by k.ord");
+                  ",\n"
+                  "     d as (select k.id, k.ord, date_trunc('day', t.data_programacao) as dia\n"
+                  "             from k left join tavix_pcp.tabela_pcp t on t.id_tabela_pcp = k.id),\n"
+                  "     a as materialized (\n"
+                  "          select r.dia, pkg_tabela_pcp.op_abertas(r.id, cast(:LINHA as numeric)) as texto\n"
+                  "            from (select distinct on (d.dia) d.dia, d.id from d order by d.dia, d.ord) r)\n"
+                  "select coalesce(a.texto, '')\n"
+                  "  from d left join a on a.dia is not distinct from d.dia\n"
+                  " order by d.ord");
 
 // The destination is the greatest line and the greatest process among the order's items
 // that name both. The candidates there are the company's orders awaiting approval, open or
