@@ -4619,6 +4619,42 @@ Yes: Applied. No: Not Applied.</translation>
         <source>Parada de Controle</source>
         <translation>Control Stop</translation>
     </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>Operation not Allowed! There is more than one Active PO for the Raw Material </translation>
+    </message>
+    <message>
+        <source>O.P: %1 - %2, Matéria-Prima: %3</source>
+        <translation>P.O: %1 - %2, Raw Material: %3</translation>
+    </message>
+    <message>
+        <source>Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: %1 com a data de Programação maior ou igual: %2!</source>
+        <translation>Attention! There is no P.O with production input active in the process: %1 with a Scheduling date on or after: %2!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, e foram localizados mais de uma O.P ativa (%3)!</source>
+        <translation>Attention! The Production of %1 generates automatic consumption in the process %2, and more than one active P.O was found (%3)!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, não foi localizado este produto cadastrado como Matéria-Prima!</source>
+        <translation>Attention! The Production of %1 generates automatic consumption in the process %2, this product was not found registered as a Raw Material!</translation>
+    </message>
+    <message>
+        <source>Atenção! É preciso existir OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>Attention! There must be a PO with Input switched on for the Production Line: %1 and Process: %2 on the Scheduling Date: %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe mais de uma OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>Attention! There is more than one PO with Input switched on for the Production Line: %1 and Process: %2 on the Scheduling Date: %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! A OP %1 da Linha de Produção %2 e Processo %3 não está com Data Programação igual a %4</source>
+        <translation>Attention! PO %1 of Production Line %2 and Process %3 does not have its Scheduling Date equal to %4</translation>
+    </message>
+    <message>
+        <source>Atenção! O Produto %1 não está cadastrado como Matéria-Prima na OP %2 da Linha de Produção %3 e Processo %4</source>
+        <translation>Attention! Product %1 is not registered as a Raw Material in PO %2 of Production Line %3 and Process %4</translation>
+    </message>
 </context>
 <context>
     <name>TF_ControleProducaoMotivo</name>

@@ -4619,6 +4619,42 @@ Sí: Aplicado. No: No Aplicado.</translation>
         <source>Parada de Controle</source>
         <translation>Parada de Control</translation>
     </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima </translation>
+    </message>
+    <message>
+        <source>O.P: %1 - %2, Matéria-Prima: %3</source>
+        <translation>O.P: %1 - %2, Materia Prima: %3</translation>
+    </message>
+    <message>
+        <source>Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: %1 com a data de Programação maior ou igual: %2!</source>
+        <translation>¡Atención! No hay una O.P con entrada de producción activa en el proceso: %1 con fecha de Programación mayor o igual a: %2!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, e foram localizados mais de uma O.P ativa (%3)!</source>
+        <translation>¡Atención! La Producción de %1 genera consumo automático en el proceso de %2, y se encontró más de una O.P activa (%3)!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, não foi localizado este produto cadastrado como Matéria-Prima!</source>
+        <translation>¡Atención! La Producción de %1 genera consumo automático en el proceso de %2, ¡no se encontró este producto registrado como Materia Prima!</translation>
+    </message>
+    <message>
+        <source>Atenção! É preciso existir OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>¡Atención! ¡Debe existir una OP con Entrada activada para la Línea de Producción: %1 y Proceso: %2 en la Fecha de Programación: %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe mais de uma OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>¡Atención! ¡Existe más de una OP con Entrada activada para la Línea de Producción: %1 y Proceso: %2 en la Fecha de Programación: %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! A OP %1 da Linha de Produção %2 e Processo %3 não está com Data Programação igual a %4</source>
+        <translation>¡Atención! La OP %1 de la Línea de Producción %2 y Proceso %3 no tiene la Fecha de Programación igual a %4</translation>
+    </message>
+    <message>
+        <source>Atenção! O Produto %1 não está cadastrado como Matéria-Prima na OP %2 da Linha de Produção %3 e Processo %4</source>
+        <translation>¡Atención! El Producto %1 no está registrado como Materia Prima en la OP %2 de la Línea de Producción %3 y Proceso %4</translation>
+    </message>
 </context>
 <context>
     <name>TF_ControleProducaoMotivo</name>

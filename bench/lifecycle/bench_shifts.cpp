@@ -2,9 +2,16 @@
 // plant:
 //   ShiftPropagation/core   lifecycle::propagateShift (one transaction, three statements);
 //   ShiftPropagation/libpq  the same statements by bare libpq;
-//   Activation/core         checkActivation and activate (input on: every order locked, its
-//                           history read, the package called, all in one transaction);
-//   Activation/libpq        the same statements, in the same order, by bare libpq.
+//   Activation/core         checkActivation and activate (input on: the orders' activity and
+//                           the raw materials other running orders work read at once, then
+//                           every order locked, its history read, the package called, all in
+//                           one transaction);
+//   Activation/libpq        the same statements, in the same order, by bare libpq;
+//   ActivationOutput/core   the same with the output switched on: the next process, the
+//                           unfinished orders of earlier days and the destinations read at
+//                           once, then the switch (and the destination's link for orders
+//                           consumed there);
+//   ActivationOutput/libpq  the same statements by bare libpq.
 // Before every iteration (untimed) the orders are put back: released, not ended, no shift,
 // no history (the orders stay released afterwards). Goal: core <= 1.5 x libpq. Run with TZ set (TZ=UTC) like every
 // benchmark here.
@@ -18,6 +25,7 @@
 #include "BenchPlant.h"
 #include "db/Connection.h"
 #include "lifecycle/Activation.h"
+#include "lifecycle/ActivationChecks.h"
 #include "lifecycle/Shifts.h"
 
 namespace {
@@ -167,11 +175,11 @@ void ShiftPropagationLibpq(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kOrders);
 }
 
-void ActivationCore(benchmark::State& state) {
+void activationCore(benchmark::State& state, lifecycle::Half half) {
     Plant& p = plant();
     auto conn = coreSession(p);
     lifecycle::ActivationRequest request;
-    request.half = lifecycle::Half::Input;
+    request.half = half;
     request.on = true;
     request.ticked = ids(p);
     request.clickedOrder = request.ticked.first();
@@ -187,9 +195,26 @@ void ActivationCore(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kOrders);
 }
 
-void ActivationLibpq(benchmark::State& state) {
+// A statement of the core with its :NAMES bound by position.
+std::string positional(const QString& sql) {
+    QString s = sql;
+    s.replace(QStringLiteral(":IDS"), QStringLiteral("$1"))
+        .replace(QStringLiteral(":LINHA"), QStringLiteral("$2"))
+        .replace(QStringLiteral(":ORIGEM"), QStringLiteral("$1"))
+        .replace(QStringLiteral(":DESTINO"), QStringLiteral("$2"));
+    return s.toStdString();
+}
+
+void activationLibpq(benchmark::State& state, bool output) {
     Plant& p = plant();
     Libpq l{orderbench::hostSession(p.settings, p.settings.benchDb, 1)};
+    const std::string line = std::to_string(p.line);
+    const std::string shared = positional(lifecycle::activationchecks::sharedRawMaterialSql());
+    const std::string next = positional(lifecycle::activationchecks::nextProcessSql());
+    const std::string open = positional(lifecycle::activationchecks::openOrdersSql());
+    const std::string destinations = positional(lifecycle::activationchecks::destinationsSql());
+    const std::string link = positional(lifecycle::activationchecks::linkSql());
+    const char* half = output ? "S" : "E";
     for (auto _ : state) {
         state.PauseTiming();
         p.reset();
@@ -210,28 +235,89 @@ void ActivationLibpq(benchmark::State& state) {
             "t.data_fechamento) s\n"
             " where t.id_tabela_pcp = any(string_to_array(cast($1 as text), ',')::numeric[])",
             {p.idList.c_str()});
+        // After the reset no order runs: every one is switched, so every one is checked.
+        if (output) {
+            if (l.exec(next.c_str(), {p.idList.c_str()}) != 0) state.SkipWithError("next process refused");
+            l.exec(open.c_str(), {p.idList.c_str(), line.c_str()});
+            l.exec(destinations.c_str(), {p.idList.c_str()});
+        } else {
+            l.exec(shared.c_str(), {p.idList.c_str()});
+        }
         l.exec("begin", {});
         for (const std::string& id : p.orders) {
             const char* v = id.c_str();
-            l.exec(
+            PGresult* lock = PQexecParams(
+                l.c.get(),
                 "select t.situacao, case when t.data_encerramento is not null or t.situacao = 'C' then 1 else 0 "
-                "end,\n       t.origem\n  from tavix_pcp.tabela_pcp t where t.id_tabela_pcp = $1 for no key update",
-                {v});
+                "end,\n       t.origem,\n"
+                "       exists (select 1 from tavix_pcp.item_tabela_pcp i\n"
+                "                where i.id_tabela_pcp = t.id_tabela_pcp and i.gera_consumo_auto_op_destino = 1\n"
+                "                  and i.id_linha_producao_destino is not null and i.id_processo_destino is not "
+                "null)\n"
+                "  from tavix_pcp.tabela_pcp t where t.id_tabela_pcp = $1 for no key update",
+                1, nullptr, &v, nullptr, nullptr, 0);
+            const bool consumedAtDestination = PQntuples(lock) > 0 && std::string(PQgetvalue(lock, 0, 3)) == "t";
+            PQclear(lock);
             const std::string current = l.value(
                 "select coalesce(pkg_historico_horas_tabela_pcp.situacao_historico(cast($1 as numeric)), '')", {v});
-            if (current == "A" || current == "E") continue;
+            const bool on = output ? current == "A" || current == "S" : current == "A" || current == "E";
+            if (on) continue;
+            if (output && consumedAtDestination) {
+                // Column 7 is the destination order; a refusal would have stopped the checks.
+                PGresult* d = PQexecParams(l.c.get(), destinations.c_str(), 1, nullptr, &v, nullptr, nullptr, 0);
+                const std::string to = PQntuples(d) > 0 ? PQgetvalue(d, 0, 6) : "";
+                PQclear(d);
+                l.exec(link.c_str(), {v, to.c_str()});
+            }
             l.exec("call pkg_historico_horas_tabela_pcp.ativa_desativa(cast($1 as numeric), $2, $3)",
-                   {v, nullptr, "E"});
+                   {v, nullptr, half});
         }
         l.exec("commit", {});
     }
     state.SetItemsProcessed(state.iterations() * kOrders);
 }
 
+void ActivationCore(benchmark::State& state) { activationCore(state, lifecycle::Half::Input); }
+void ActivationLibpq(benchmark::State& state) { activationLibpq(state, false); }
+// The plant's orders have no raw materials waiting at the next stage of their line: while the
+// output is measured, the line's later stages weigh their input by hand, so that the checks
+// run through and pass (the next process is still looked up for every order).
+struct ManualWeighing {
+    Plant& p;
+    explicit ManualWeighing(Plant& plant) : p(plant) {
+        p.run(
+            "create temp table if not exists pesagem_antes as select id_linha_producao_processo, pesagem_entrada "
+            "from tavix_pcp.linha_producao_processo where id_linha_producao = " +
+            std::to_string(p.line));
+        p.run("update tavix_pcp.linha_producao_processo set pesagem_entrada = 'M' where id_linha_producao = " +
+              std::to_string(p.line));
+    }
+    ~ManualWeighing() {
+        try {
+            p.run(
+                "update tavix_pcp.linha_producao_processo l set pesagem_entrada = a.pesagem_entrada "
+                "from pesagem_antes a where a.id_linha_producao_processo = l.id_linha_producao_processo");
+            p.run("drop table pesagem_antes");
+        } catch (...) {
+        }
+    }
+};
+
+void ActivationOutputCore(benchmark::State& state) {
+    ManualWeighing manual(plant());
+    activationCore(state, lifecycle::Half::Output);
+}
+void ActivationOutputLibpq(benchmark::State& state) {
+    ManualWeighing manual(plant());
+    activationLibpq(state, true);
+}
+
 BENCHMARK(ShiftPropagationCore)->Name("ShiftPropagation/core")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ShiftPropagationLibpq)->Name("ShiftPropagation/libpq")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ActivationCore)->Name("Activation/core")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ActivationLibpq)->Name("Activation/libpq")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ActivationOutputCore)->Name("ActivationOutput/core")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ActivationOutputLibpq)->Name("ActivationOutput/libpq")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -37,6 +38,57 @@ private:
     QEventLoop* loop_;
 };
 
+// The scheduling screen's other pages as well, each refreshed the way a planner who
+// clicks its tab and then "Localiza" sees it. A page the first line does not show (the
+// industrialised orders, production to order) is pictured on the first line that shows
+// it, chosen in the line box as the planner would; the first line is chosen again after.
+void savePages(TF_ProgramacaoOrdemProducao* screen) {
+    QTabWidget* pages = screen->PageControl1;
+    QSet<QWidget*> pictured{pages->currentWidget()};
+    auto picture = [&](QWidget* page) {
+        fw::guarded([&] {
+            pages->setCurrentWidget(page);
+            screen->B_LocalizaClick();
+            // A refresh shows the page its line's kind asks for; the pages every line has
+            // (production to order) are clicked again, as the planner would.
+            if (pages->currentWidget() != page && pages->isTabVisible(pages->indexOf(page)))
+                pages->setCurrentWidget(page);
+            const QString name = screen->objectName() + QLatin1Char('-') + page->objectName();
+            fw::saveScreenshot(screen, name);
+            // A page with pages of its own: one picture of each.
+            if (auto* inner = page->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                for (int j = 1; j < inner->count(); ++j) {
+                    inner->setCurrentIndex(j);
+                    QCoreApplication::processEvents();
+                    fw::saveScreenshot(screen, name + QLatin1Char('-') + inner->widget(j)->objectName());
+                }
+                inner->setCurrentIndex(0);
+            }
+        });
+    };
+    QComboBox* lines = screen->DBLookupComboBox1;
+    const int firstLine = lines->currentIndex();
+    for (int line = firstLine; line < lines->count(); ++line) {
+        if (line != firstLine)
+            fw::guarded([&] {
+                lines->setCurrentIndex(line);
+                screen->DBLookupComboBox1CloseUp();
+            });
+        for (int i = 0; i < pages->count(); ++i) {
+            QWidget* page = pages->widget(i);
+            if (!pages->isTabVisible(i) || pictured.contains(page)) continue;
+            pictured.insert(page);
+            picture(page);
+        }
+        if (pictured.size() == pages->count()) break;
+    }
+    if (lines->currentIndex() != firstLine)
+        fw::guarded([&] {
+            lines->setCurrentIndex(firstLine);
+            screen->DBLookupComboBox1CloseUp();
+        });
+}
+
 // Every tab of a window, one picture each (<objectName>-<tab page>.png).
 void saveTabs(QWidget* window, QTabWidget* tabs) {
     for (int i = 0; i < tabs->count(); ++i) {
@@ -45,51 +97,6 @@ void saveTabs(QWidget* window, QTabWidget* tabs) {
         // The rules of the show hid and showed panels; the layout follows before the picture.
         QCoreApplication::processEvents();
         fw::saveScreenshot(window, window->objectName() + QLatin1Char('-') + tabs->widget(i)->objectName());
-    }
-}
-
-// The scheduling screen's other pages as well, each refreshed the way a planner who
-// clicks its tab and then "Localiza" sees it.
-void savePages(TF_ProgramacaoOrdemProducao* screen) {
-    QTabWidget* pages = screen->PageControl1;
-    QWidget* first = pages->currentWidget();
-    for (int i = 0; i < pages->count(); ++i) {
-        QWidget* page = pages->widget(i);
-        if (page == first || !pages->isTabVisible(i)) continue;
-        fw::guarded([&] {
-            pages->setCurrentWidget(page);
-            // Production to order reads its own lists when its page is shown; "Localiza" would
-            // go back to a page of the order list.
-            if (page != screen->TabProducaoEncomenda) screen->B_LocalizaClick();
-            QCoreApplication::processEvents();
-            fw::saveScreenshot(screen, screen->objectName() + QLatin1Char('-') + page->objectName());
-            if (page == screen->TabProducaoEncomenda && screen->PageControl2) saveTabs(screen, screen->PageControl2);
-        });
-    }
-}
-
-// The industrialised orders' page shows only for an industrialised line: when the screen
-// opened on another kind, it is drawn on the planner's first industrialised line, and the
-// screen goes back to its line afterwards.
-void saveIndustrialisedPage(TF_ProgramacaoOrdemProducao* screen) {
-    QTabWidget* pages = screen->PageControl1;
-    db::DataSet& lines = screen->Q_Empresa;
-    const int kind = lines.fieldIndex(QStringLiteral("tipo_processo"));
-    if (pages->isTabVisible(pages->indexOf(screen->TabIndustrializados)) || kind < 0) return;
-    const int back = screen->DBLookupComboBox1->currentIndex();
-    for (int row = 0; row < lines.recordCount(); ++row) {
-        if (lines.valueAt(row, kind).toString() != QLatin1String("I")) continue;
-        fw::guarded([&] {
-            screen->DBLookupComboBox1->setCurrentIndex(row);
-            screen->DBLookupComboBox1CloseUp();
-            QCoreApplication::processEvents();
-            fw::saveScreenshot(screen, screen->objectName() + QStringLiteral("-TabIndustrializados"));
-        });
-        fw::guarded([&] {
-            screen->DBLookupComboBox1->setCurrentIndex(back);
-            screen->DBLookupComboBox1CloseUp();
-        });
-        return;
     }
 }
 
@@ -134,7 +141,6 @@ void closeAfterScreenshot(QWidget* window) {
         fw::saveScreenshot(w);
         if (auto* screen = qobject_cast<TF_ProgramacaoOrdemProducao*>(w.data())) {
             savePages(screen);
-            saveIndustrialisedPage(screen);
             fw::guarded([screen] { saveOrderEditor(screen); });
         }
         w->close();

@@ -13,6 +13,19 @@
 #include "framework/core/Messages.h"
 #include "lifecycle/Activation.h"
 
+namespace {
+
+// Each check words how grave its refusal is: a raw material already worked elsewhere is a
+// warning, the rest are errors.
+void showRefusal(const lifecycle::Refusal& r, QWidget* parent) {
+    if (r.kind() == lifecycle::Refusal::Kind::Warning)
+        fw::Messages::warning(r.text(), {}, parent);
+    else
+        fw::Messages::error(r.text(), {}, parent);
+}
+
+}  // namespace
+
 void TF_ProgramacaoOrdemProducao::cxGrid2DBBandedTableView1Column6PropertiesEditValueChanged(int row, bool valor) {
     AtivaDesativa(true, row, valor);
 }
@@ -42,7 +55,7 @@ void TF_ProgramacaoOrdemProducao::AtivaDesativa(bool entrada, int row, bool valo
     try {
         plan = lifecycle::checkActivation(conn, request);
     } catch (const lifecycle::Refusal& r) {
-        fw::Messages::error(r.text(), {}, this);
+        showRefusal(r, this);
         return;
     }
     QString motivo;
@@ -58,6 +71,6 @@ void TF_ProgramacaoOrdemProducao::AtivaDesativa(bool entrada, int row, bool valo
     try {
         lifecycle::activate(conn, request, motivo);
     } catch (const lifecycle::Refusal& r) {
-        fw::Messages::error(r.text(), {}, this);
+        showRefusal(r, this);
     }
 }

@@ -5,7 +5,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -18,6 +17,7 @@
 #include "db/Connection.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
+#include "framework/forms/LookupKey.h"
 #include "host/ModuleObjects.h"
 #include "lifecycle/BatchRunner.h"
 #include "lifecycle/Refusal.h"
@@ -124,8 +124,8 @@ void TF_ProgramacaoOrdemProducaoCopiar::buildUi() {
     grid->setColumnStretch(3, 1);
     resize(520, 300);
 
-    EdOrdemOrigem->installEventFilter(this);
-    EdLinhaProducao->installEventFilter(this);
+    fw::lookupOnF3(EdOrdemOrigem, b_ordem);
+    fw::lookupOnF3(EdLinhaProducao, b_linha);
     connect(EdOrdemOrigem, &QLineEdit::editingFinished, this, fw::guardedSlot([this] { EdOrdemOrigemExit(); }));
     connect(EdLinhaProducao, &QLineEdit::editingFinished, this, fw::guardedSlot([this] {
                 if (EdLinhaProducao->text() != validatedLine_) EdLinhaProducaoExit();
@@ -157,20 +157,6 @@ void TF_ProgramacaoOrdemProducaoCopiar::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     fw::guarded([this] { FormShow(); });
-}
-
-bool TF_ProgramacaoOrdemProducaoCopiar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (watched == EdOrdemOrigem) {
-            fw::guarded([this] { b_ordemClick(); });
-            return true;
-        }
-        if (watched == EdLinhaProducao) {
-            fw::guarded([this] { b_linhaClick(); });
-            return true;
-        }
-    }
-    return TFilter5::eventFilter(watched, event);
 }
 
 QDate TF_ProgramacaoOrdemProducaoCopiar::dateOf(const QDateEdit* edit) {

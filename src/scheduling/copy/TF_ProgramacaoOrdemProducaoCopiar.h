@@ -87,7 +87,6 @@ protected:
     void retranslateUi() override;
     void showEvent(QShowEvent* event) override;
     // F3 in the source or line field opens its search.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();

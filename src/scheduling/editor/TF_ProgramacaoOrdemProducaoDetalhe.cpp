@@ -481,17 +481,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::done(int result) {
 }
 
 bool TF_ProgramacaoOrdemProducaoDetalhe::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        QToolButton* button = watched == DBEdit6                  ? b_linha
-                              : watched == DBEdit1                ? b_familia
-                              : watched == DBEditRecepcaoProdiuto ? b_pesquisarecepcao
-                              : watched == edtEntidadeTerceira    ? b_entidadeTerceira
-                                                                  : nullptr;
-        if (button) {
-            if (button->isEnabled()) button->click();
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusOut && operacaoButtons.contains(qobject_cast<QRadioButton*>(watched))) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* next = QApplication::focusWidget();

@@ -20,6 +20,7 @@
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinders.h"
 #include "framework/data/GridFit.h"
+#include "framework/forms/LookupKey.h"
 
 using namespace editor::ui;
 
@@ -217,7 +218,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader(QWidget* parent) {
     right->addWidget(pnlEntidadeTerceira);
     right->addStretch();
 
-    for (QLineEdit* e : {DBEdit6, DBEdit1, DBEditRecepcaoProdiuto, edtEntidadeTerceira}) e->installEventFilter(this);
+    fw::lookupOnF3(DBEdit6, b_linha);
+    fw::lookupOnF3(DBEdit1, b_familia);
+    fw::lookupOnF3(DBEditRecepcaoProdiuto, b_pesquisarecepcao);
+    fw::lookupOnF3(edtEntidadeTerceira, b_entidadeTerceira);
     setTabOrder(AdrockDBDateTimeEdit1, DBEdit6);
     setTabOrder(DBEdit6, DBEdit1);
     setTabOrder(DBEdit1, DBEdit5);

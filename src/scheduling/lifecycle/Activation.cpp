@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "ActivationChecks.h"
 #include "LockedOrder.h"
 #include "OrderTransaction.h"
 #include "db/Connection.h"
@@ -34,9 +35,13 @@ const QString kActivity = QStringLiteral(
     "                                                                  t.data_encerramento, t.data_fechamento) s\n"
     " where t.id_tabela_pcp = any(string_to_array(cast(:IDS as text), ',')::numeric[])");
 
+// With the lock, whether the order's products are consumed automatically at a destination.
 const QString kLock = QStringLiteral(
     "select t.situacao, case when t.data_encerramento is not null or t.situacao = 'C' then 1 else 0 end,\n"
-    "       t.origem\n"
+    "       t.origem,\n"
+    "       exists (select 1 from tavix_pcp.item_tabela_pcp i\n"
+    "                where i.id_tabela_pcp = t.id_tabela_pcp and i.gera_consumo_auto_op_destino = 1\n"
+    "                  and i.id_linha_producao_destino is not null and i.id_processo_destino is not null)\n"
     "  from tavix_pcp.tabela_pcp t where t.id_tabela_pcp = :ID for no key update");
 
 const QString kHistory =
@@ -44,9 +49,6 @@ const QString kHistory =
 
 const QString kSwitch =
     QStringLiteral("call pkg_historico_horas_tabela_pcp.ativa_desativa(cast(:ID as numeric), :MOTIVO, :SITUACAO)");
-
-const QString kOpenOrders =
-    QStringLiteral("select pkg_tabela_pcp.op_abertas(cast(:ID as numeric), cast(:LINHA as numeric))");
 
 ActivityState fromRow(const db::Result& r, int row) {
     ActivityState s;
@@ -61,6 +63,15 @@ ActivityState fromRow(const db::Result& r, int row) {
 }
 
 Refusal error(const QString& text) { return Refusal(text, Refusal::Kind::Error); }
+
+// The output goes on: the items consumed at the destination are pointed at its raw materials.
+// The destination is found again under the order's lock; one no longer fit refuses it all.
+void linkToDestination(db::Connection& conn, double id) {
+    for (const activationchecks::Destination& d : activationchecks::destinations(conn, {id})) {
+        if (!d.refusal.isEmpty()) throw error(d.refusal);
+        activationchecks::linkToDestination(conn, id, d.destination);
+    }
+}
 
 }  // namespace
 
@@ -115,18 +126,33 @@ ActivationPlan checkActivation(db::Connection& conn, const ActivationRequest& re
         if (!stateOf(id)->released) throw error(ActivationTexts::notReleasedOrder(id));
 
     ActivationPlan plan;
+    // The orders this click really switches, in the list's order: the checks below look at
+    // them only, an order already where asked, ended or awaiting approval is left alone.
+    QList<double> switching;
     for (double id : request.ticked) {
         const ActivityState& s = *stateOf(id);
         if (s.ended || s.awaitingApproval() || s.on(request.half) == request.on) continue;
-        if (request.on && request.half == Half::Output) {
-            const QString open =
-                conn.scalar(kOpenOrders, {{QStringLiteral("ID"), id}, {QStringLiteral("LINHA"), request.line}})
-                    .toString();
-            if (!open.isEmpty()) throw error(ActivationTexts::openOrders(open));
-        }
+        switching << id;
         const bool otherRuns = request.half == Half::Input ? s.outputOn() : s.inputOn();
         if (!request.on && !otherRuns && !s.tendal()) plan.needsReason = true;
         if (!request.on && s.tendal()) plan.needsReason = true;
+    }
+    if (request.on && request.half == Half::Input) {
+        const QString shared = activationchecks::sharedRawMaterial(conn, switching);
+        if (!shared.isEmpty()) throw Refusal(shared, Refusal::Kind::Warning);
+    }
+    if (request.on && request.half == Half::Output) {
+        // The next process is looked at for every order first; then, order by order, what
+        // holds it up on its own line and what takes its products at the destination.
+        const QString next = activationchecks::nextProcess(conn, switching);
+        if (!next.isEmpty()) throw error(next);
+        const QList<QString> open = activationchecks::openOrders(conn, switching, request.line);
+        const QList<activationchecks::Destination> destinations = activationchecks::destinations(conn, switching);
+        for (qsizetype i = 0; i < switching.size(); ++i) {
+            if (i < open.size() && !open[i].isEmpty()) throw error(ActivationTexts::openOrders(open[i]));
+            for (const activationchecks::Destination& d : destinations)
+                if (d.order == switching[i] && !d.refusal.isEmpty()) throw error(d.refusal);
+        }
     }
     return plan;
 }
@@ -151,6 +177,9 @@ ActivationResult activate(db::Connection& conn, const ActivationRequest& request
             result.unchanged << id;
             continue;
         }
+        if (request.half == Half::Output && request.on && calls.contains(QLatin1Char('S')) &&
+            order.value(0, 3).toBool())
+            linkToDestination(conn, id);
         for (QChar c : calls)
             conn.exec(kSwitch, {{QStringLiteral("ID"), id},
                                 {QStringLiteral("MOTIVO"), request.on || reason.isEmpty() ? QVariant() : reason},
@@ -192,6 +221,58 @@ QString ActivationTexts::openOrders(const QString& list) {
 QString ActivationTexts::ended(double orderId) {
     return tr("ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção ") + number(orderId) +
            tr(" pois ela já foi encerrada. Por favor verifique.");
+}
+
+QString ActivationTexts::sharedRawMaterial(const QString& running) {
+    return tr("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ") + QLatin1Char('\n') +
+           running + QLatin1Char('\n');
+}
+
+QString ActivationTexts::runningOrder(double orderId, const QString& description, const QString& product) {
+    return tr("O.P: %1 - %2, Matéria-Prima: %3").arg(number(orderId), description, product);
+}
+
+QString ActivationTexts::nothingRunningNext(const QString& process, const QString& day) {
+    return tr("Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: %1 com a data de "
+              "Programação maior ou igual: %2!")
+        .arg(process, day);
+}
+
+QString ActivationTexts::manyRunningNext(const QString& product, const QString& process, const QString& orders) {
+    return tr("Atenção! A Produção de %1 gera consumo automático no processo de %2, e foram localizados mais de uma "
+              "O.P ativa (%3)!")
+        .arg(product, process, orders);
+}
+
+QString ActivationTexts::notARawMaterialNext(const QString& product, const QString& process) {
+    return tr("Atenção! A Produção de %1 gera consumo automático no processo de %2, não foi localizado este produto "
+              "cadastrado como Matéria-Prima!")
+        .arg(product, process);
+}
+
+QString ActivationTexts::noRunningDestination(const QString& line, const QString& process, const QString& day) {
+    return tr("Atenção! É preciso existir OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data "
+              "de Programação: %3!")
+        .arg(line, process, day);
+}
+
+QString ActivationTexts::manyRunningDestinations(const QString& line, const QString& process, const QString& day) {
+    return tr("Atenção! Existe mais de uma OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data "
+              "de Programação: %3!")
+        .arg(line, process, day);
+}
+
+QString ActivationTexts::destinationOnAnotherDay(double destination, const QString& line, const QString& process,
+                                                 const QString& day) {
+    return tr("Atenção! A OP %1 da Linha de Produção %2 e Processo %3 não está com Data Programação igual a %4")
+        .arg(number(destination), line, process, day);
+}
+
+QString ActivationTexts::notARawMaterialOfDestination(const QString& product, double destination, const QString& line,
+                                                      const QString& process) {
+    return tr("Atenção! O Produto %1 não está cadastrado como Matéria-Prima na OP %2 da Linha de Produção %3 e "
+              "Processo %4")
+        .arg(product, number(destination), line, process);
 }
 
 QStringList ActivationTexts::reasons() {

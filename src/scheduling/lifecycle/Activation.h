@@ -5,15 +5,24 @@
 // checkActivation() runs every check before anything is written, read-only and on the
 // stored state of every ticked order (a grid row may be hours old): the clicked order must be
 // released and ticked, every ticked order must be in the same state and have the half in the
-// same position as the clicked one, every one must be released, and an output switched on
-// must not be held up by unfinished orders of the line. It also says whether a stop reason is
-// to be asked (a half switched off while the other one does not run).
+// same position as the clicked one, every one must be released. For the orders the click
+// really switches, an input switched on must not take a raw material another running order
+// of the line works that day (where the company locates deboning raw materials); an output
+// switched on must not be held up by unfinished orders of the line, must find its products
+// waiting at the next process when that one weighs them automatically, and, when its items
+// are consumed automatically at a destination, must find exactly one order running there
+// that day taking them. The click is refused as a whole: nothing is switched for any order
+// when one of them fails. It also says whether a stop reason is to be asked (a half switched
+// off while the other one does not run).
 //
 // activate() then switches every order in one transaction: it locks the order, re-reads its
 // stored activity, and switches the half only when it is not already where the planner asked
 // (two planners, or a stale grid, never switch an order the wrong way); an order of origin
-// 'T' has both halves set. Orders awaiting approval are left alone; an order ended meanwhile,
-// or any database error, refuses the whole switch and nothing is written.
+// 'T' has both halves set. An order whose output goes on and whose items are consumed at a
+// destination has its items pointed at the destination's raw materials, the destination found
+// again under the lock. Orders awaiting approval are left alone; an order ended meanwhile, a
+// destination no longer fit, or any database error, refuses the whole switch and nothing is
+// written.
 
 #include <QCoreApplication>
 #include <QDate>
@@ -89,6 +98,20 @@ public:
     static QString mixedStates(Half half, bool on);
     static QString openOrders(const QString& list);
     static QString ended(double orderId);
+    // Input switched on: `running` lists the orders that already work the raw material.
+    static QString sharedRawMaterial(const QString& running);
+    static QString runningOrder(double orderId, const QString& description, const QString& product);
+    // Output switched on, the next process of the line weighing its input automatically.
+    static QString nothingRunningNext(const QString& process, const QString& day);
+    static QString manyRunningNext(const QString& product, const QString& process, const QString& orders);
+    static QString notARawMaterialNext(const QString& product, const QString& process);
+    // Output switched on, the items consumed automatically at a destination.
+    static QString noRunningDestination(const QString& line, const QString& process, const QString& day);
+    static QString manyRunningDestinations(const QString& line, const QString& process, const QString& day);
+    static QString destinationOnAnotherDay(double destination, const QString& line, const QString& process,
+                                           const QString& day);
+    static QString notARawMaterialOfDestination(const QString& product, double destination, const QString& line,
+                                                const QString& process);
     // The fixed stop reasons offered to the planner.
     static QStringList reasons();
 };

@@ -1,7 +1,6 @@
 #include "TF_ProgramacaoOrdemProducaoDetalheInsumos.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "editor/inputs/OrderInputs.h"
 #include "framework/core/Guard.h"
 #include "framework/data/FieldBinders.h"
+#include "framework/forms/LookupKey.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
 namespace {
@@ -49,7 +49,7 @@ TF_ProgramacaoOrdemProducaoDetalheInsumos::TF_ProgramacaoOrdemProducaoDetalheIns
         grid->addWidget(edit, r, 1);
         grid->addWidget(button, r, 2);
         grid->addWidget(text, r, 3);
-        edit->installEventFilter(this);
+        fw::lookupOnF3(edit, button);
     };
     row(0, lblProduto_, edtCodigoProduto, btnProduto, txtProduto, "edtCodigoProduto", "btnProduto", "txtProduto");
     row(1, lblMaterial_, edtCodigoMaterial, btnMaterial, txtMaterial, "edtCodigoMaterial", "btnMaterial",
@@ -102,20 +102,6 @@ void TF_ProgramacaoOrdemProducaoDetalheInsumos::FormShow() {
         }
         edtCodigoMaterial->setFocus();
     }
-}
-
-bool TF_ProgramacaoOrdemProducaoDetalheInsumos::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (watched == edtCodigoProduto && btnProduto->isEnabled()) {
-            fw::guarded([this] { btnProdutoClick(); });
-            return true;
-        }
-        if (watched == edtCodigoMaterial) {
-            fw::guarded([this] { btnMaterialClick(); });
-            return true;
-        }
-    }
-    return TF_DetailGrid5::eventFilter(watched, event);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheInsumos::btnProdutoClick() {

@@ -38,7 +38,6 @@ public:
     QLabel* txtMaterial = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslateUi() override;
 
 private:

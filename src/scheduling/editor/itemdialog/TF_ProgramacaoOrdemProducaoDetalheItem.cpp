@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -29,6 +28,7 @@
 #include "framework/core/Messages.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"
+#include "framework/forms/LookupKey.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
 using editor::ui::FieldColour;
@@ -46,8 +46,7 @@ void enable(QWidget* w, bool on, FieldColour colour) {
 
 }  // namespace
 
-TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(ItemDialogHost* editor,
-                                                                               QWidget* parent)
+TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(ItemDialogHost* editor, QWidget* parent)
     : TF_DetailGrid5(parent),
       Q_Produto(nullptr, QStringLiteral("Q_Produto")),
       Q_Parametros(nullptr, QStringLiteral("Q_Parametros")),
@@ -171,10 +170,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::onExit(QWidget* field, std::functio
         b->setOnExit([h = std::move(handler)](QWidget*) { h(); });
 }
 
-void TF_ProgramacaoOrdemProducaoDetalheItem::f3(QWidget* field, QToolButton* button, bool onlyWhenEnabled) {
-    f3_.insert(field, {button, onlyWhenEnabled});
-    field->installEventFilter(this);
-}
+void TF_ProgramacaoOrdemProducaoDetalheItem::f3(QWidget* field, QToolButton* button) { fw::lookupOnF3(field, button); }
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::focus(QWidget* w) {
     if (w && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
@@ -186,13 +182,6 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::refuse(QWidget* w) {
 }
 
 bool TF_ProgramacaoOrdemProducaoDetalheItem::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        const auto it = f3_.constFind(watched);
-        if (it != f3_.constEnd() && it->first) {
-            if (!it->second || it->first->isEnabled()) it->first->click();
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusIn && watched == DBEdit4)
         vOldProduto = itemText(QStringLiteral("CODIGO_PRODUTO")).trimmed().toDouble();
     if (event->type() == QEvent::FocusIn && watched == edtPedido) edtPedidoEnter();

@@ -9,9 +9,6 @@
 // itemdialog::ItemStorage; both work on this dialog's controls and item through the
 // accessors below. The steps that show the dialog and check the product call into them.
 
-#include <QMap>
-#include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -118,7 +115,7 @@ public:
     // Sets an exit check on a bound field.
     void onExit(QWidget* field, std::function<void()> handler);
     // F3 in `field` clicks `button`; with `onlyWhenEnabled` only while the button is enabled.
-    void f3(QWidget* field, QToolButton* button, bool onlyWhenEnabled = true);
+    void f3(QWidget* field, QToolButton* button);
     // Focus to `w` when it can take it.
     static void focus(QWidget* w);
     // Focus back to `w` (when it can take it) and the silent abort.
@@ -221,7 +218,6 @@ private:
     void showModal(void (TF_DetailGrid5::*entry)(db::DataSet*));
 
     ItemDialogHost* editor_;
-    QMap<QObject*, QPair<QPointer<QToolButton>, bool>> f3_;
     bool showing_ = false;
     // Set while a product picked in the lookup is being checked.
     bool productPicked_ = false;

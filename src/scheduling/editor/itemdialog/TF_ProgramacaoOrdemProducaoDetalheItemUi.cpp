@@ -288,8 +288,8 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::bind() {
     f3(DBEdit4, b_produto);
     f3(DBEdit17, b_contrato);
     f3(DBEdit1, b_lote);
-    f3(edtProcesso, btnProcesso, false);
-    f3(edtPedido, btnPedido, false);
+    f3(edtProcesso, btnProcesso);
+    f3(edtPedido, btnPedido);
     DBEdit4->installEventFilter(this);
     edtPedido->installEventFilter(this);
 

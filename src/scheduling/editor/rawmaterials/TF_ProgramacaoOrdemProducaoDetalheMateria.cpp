@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +24,7 @@
 #include "framework/core/Messages.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinder.h"
+#include "framework/forms/LookupKey.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "lookup/TF_PesquisaMultiplaSelecao5.h"
 
@@ -150,9 +150,8 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::onExit(QWidget* field, std::func
         b->setOnExit([h = std::move(handler)](QWidget*) { h(); });
 }
 
-void TF_ProgramacaoOrdemProducaoDetalheMateria::f3(QWidget* field, QToolButton* button, bool onlyWhenEnabled) {
-    f3_.insert(field, {button, onlyWhenEnabled});
-    field->installEventFilter(this);
+void TF_ProgramacaoOrdemProducaoDetalheMateria::f3(QWidget* field, QToolButton* button) {
+    fw::lookupOnF3(field, button);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheMateria::focus(QWidget* w) {
@@ -165,13 +164,6 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::refuse(QWidget* w) {
 }
 
 bool TF_ProgramacaoOrdemProducaoDetalheMateria::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        const auto it = f3_.constFind(watched);
-        if (it != f3_.constEnd() && it->first) {
-            if (!it->second || it->first->isEnabled()) it->first->click();
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusOut && watched == edtLinhaAbate) fw::guarded([this] { edtLinhaAbateExit(); });
     return TF_DetailGrid5::eventFilter(watched, event);
 }

@@ -9,9 +9,6 @@
 // material is stored when the dialog saves. The child rows (origins, lots, terminals) are
 // written as soon as they are chosen, after the raw material itself has been stored.
 
-#include <QMap>
-#include <QPair>
-#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -212,7 +209,7 @@ private:
     void setAllOrigins(int target);
     void openLinks();
     void onExit(QWidget* field, std::function<void()> handler);
-    void f3(QWidget* field, QToolButton* button, bool onlyWhenEnabled = false);
+    void f3(QWidget* field, QToolButton* button);
     [[noreturn]] static void refuse(QWidget* w);
 
     // The raw material's values.
@@ -233,7 +230,6 @@ private:
     fw::DataSource* DS_LoteAbate_ = nullptr;
     fw::DataSource* DS_Terminal_ = nullptr;
     fw::DataSetModel* originsModel_ = nullptr;
-    QMap<QObject*, QPair<QPointer<QToolButton>, bool>> f3_;
     QList<QWidget*> ruledElsewhere_;  // left alone when the deboning lock lifts
     bool terminalTabRemoved_ = false;
     bool showing_ = false;

@@ -345,7 +345,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::bind() {
     onExit(edtRastreamento, [this] { edtRastreamentoExit(); });
     f3(edtProduto, btnProduto);
     f3(DBEdit2, b_procedencia);
-    f3(edtLote, b_lote, true);
+    f3(edtLote, b_lote);
     f3(DBEditLoteAbate, b_loteAbate);
     f3(DBEditLinhaProducaoAbate, b_linhaProducaoAbate);
     f3(edtProcesso, btnProcesso);

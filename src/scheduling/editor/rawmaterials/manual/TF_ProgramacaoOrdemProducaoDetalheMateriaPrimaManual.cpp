@@ -21,6 +21,7 @@
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 #include "framework/data/FieldBinders.h"
+#include "framework/forms/LookupKey.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
 namespace {
@@ -93,7 +94,8 @@ TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual::TF_ProgramacaoOrdemProduca
     layout->addStretch();
     setTabOrder(edtLote, edtProduto);
     setTabOrder(edtProduto, edtPeso);
-    for (QLineEdit* e : {edtLote, edtProduto}) e->installEventFilter(this);
+    fw::lookupOnF3(edtLote, btnLote);
+    fw::lookupOnF3(edtProduto, btnProduto);
 
     auto* lote = new fw::LineEditBinder(edtLote, DS_MainTable, QStringLiteral("NUMERO_LOTE"));
     lote->setOnExit([this](QWidget*) { edtLoteExit(); });
@@ -322,18 +324,4 @@ bool TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual::FormKeyPress() {
     // A refused save keeps the weighing and the focus where they are.
     fw::guarded([this] { B_NovoClick(); });
     return true;
-}
-
-bool TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (watched == edtProduto) {
-            fw::guarded([this] { btnProdutoClick(); });
-            return true;
-        }
-        if (watched == edtLote) {
-            fw::guarded([this] { btnLoteClick(); });
-            return true;
-        }
-    }
-    return TF_DetailGrid5::eventFilter(watched, event);
 }

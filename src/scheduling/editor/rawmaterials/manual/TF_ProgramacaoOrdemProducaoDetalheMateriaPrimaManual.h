@@ -57,7 +57,6 @@ public:
     QLabel* txtOrdemProducao = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslateUi() override;
 
 private:

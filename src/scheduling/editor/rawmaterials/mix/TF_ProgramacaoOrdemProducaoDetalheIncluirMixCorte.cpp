@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -23,6 +22,7 @@
 #include "framework/data/DataSetModel.h"
 #include "framework/data/DataSource.h"
 #include "framework/data/FieldBinders.h"
+#include "framework/forms/LookupKey.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 
 namespace {
@@ -133,7 +133,8 @@ TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte::TF_ProgramacaoOrdemProducaoDe
     setTabOrder(edtLote, DBEdit2);
     setTabOrder(DBEdit2, AdrockDBDateTimeEdit4);
     setTabOrder(AdrockDBDateTimeEdit4, cxGridMixCorte);
-    for (QLineEdit* e : {edtLote, DBEdit2}) e->installEventFilter(this);
+    fw::lookupOnF3(edtLote, b_lote);
+    fw::lookupOnF3(DBEdit2, b_procedencia);
 
     auto* lote = new fw::LineEditBinder(edtLote, Ds_MixCorte, QStringLiteral("NUMERO_LOTE"));
     lote->setOnExit([this](QWidget*) { edtLoteExit(); });
@@ -250,20 +251,6 @@ void TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte::b_procedenciaClick() {
     if (!origin.isValid()) return;
     setHeader("ID_PROCEDENCIA", origin);
     DBEdit2Exit();
-}
-
-bool TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (watched == edtLote) {
-            fw::guarded([this] { b_loteClick(); });
-            return true;
-        }
-        if (watched == DBEdit2) {
-            fw::guarded([this] { b_procedenciaClick(); });
-            return true;
-        }
-    }
-    return TFilter5::eventFilter(watched, event);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte::SpeedButton2Click() {
