@@ -5,6 +5,7 @@
 #include <QTreeView>
 
 #include "EditorSession.h"
+#include "IndustrialisedOrders.h"
 #include "framework/data/DataSetModel.h"
 #include "framework/data/GroupingProxy.h"
 
@@ -21,25 +22,17 @@ constexpr int kFirst = 215, kSecond = 218;
 
 std::string n(int id) { return std::to_string(id); }
 
-class OutputGrid : public EditorTest {
+class OutputGrid : public IndustrialisedOrdersTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        IndustrialisedOrdersTest::SetUp();
         exec(
             "update tavix_pcp.linha_producao_processo set pesagem_entrada = 'A' where id_linha_producao = 9 "
             "and id_processo = " +
             n(kSecond));
         for (int i = 0; i < 3; ++i) {
             const std::string id = n(kG + i);
-            for (const char* t :
-                 {"tavix_pcp.historico_horas_tabela_pcp", "tavix_pcp.item_tabela_pcp", "tavix_pcp.ordem_producao"})
-                exec(std::string("delete from ") + t + " where id_tabela_pcp = " + id);
-            exec("delete from tavix_pcp.tabela_pcp where id_tabela_pcp = " + id);
-            exec(
-                "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, "
-                "descricao, prioridade, data_programacao, id_linha_producao, liberado) values (" +
-                id + ", 2, 'A', 'P', 'P', 'saída " + id + "', " + std::to_string(80 + i) +
-                ", date_trunc('day', localtimestamp), " + std::to_string(kLine) + ", 1)");
+            freshIndustrialisedOrder(kG + i, kLine, "saída " + id, 80 + i);
             exec("call pkg_historico_horas_tabela_pcp.ativa_desativa(" + id + ", null, 'E')");
         }
         for (int i = 0; i < 2; ++i)

@@ -7,6 +7,7 @@
 
 #include "BandedHeader.h"
 #include "EditorSession.h"
+#include "IndustrialisedOrders.h"
 #include "TF_ControleProducaoMotivo.h"
 #include "framework/data/DataSetModel.h"
 #include "framework/data/GroupingProxy.h"
@@ -39,22 +40,14 @@ void whenReasonDialog(std::function<void(TF_ControleProducaoMotivo*)> act, int t
     });
 }
 
-class ShiftGrid : public EditorTest {
+class ShiftGrid : public IndustrialisedOrdersTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        IndustrialisedOrdersTest::SetUp();
         dropMother();
         for (int i = 0; i < 4; ++i) {
             const std::string id = n(kF + i);
-            for (const char* t :
-                 {"tavix_pcp.historico_horas_tabela_pcp", "tavix_pcp.item_tabela_pcp", "tavix_pcp.ordem_producao"})
-                exec(std::string("delete from ") + t + " where id_tabela_pcp = " + id);
-            exec("delete from tavix_pcp.tabela_pcp where id_tabela_pcp = " + id);
-            exec(
-                "insert into tavix_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, situacao, origem, operacao, "
-                "descricao, prioridade, data_programacao, id_linha_producao, liberado, turno2) values (" +
-                id + ", 2, 'A', 'P', 'P', 'turno " + id + "', " + std::to_string(90 + i) +
-                ", date_trunc('day', localtimestamp), " + std::to_string(kLine) + ", 1, 0)");
+            freshIndustrialisedOrder(kF + i, kLine, "turno " + id, 90 + i);
             exec(
                 "insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
                 "quantidade_produzir) values (" +
