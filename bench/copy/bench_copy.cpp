@@ -34,7 +34,7 @@ struct Plant {
         orderbench::ensureBenchPlant(settings);
         admin = orderbench::connectAdmin(settings, settings.benchDb);
         // Orders with raw material that the program copies (not every item outside the family).
-        PGresult* r = PQexec(admin.get(), R"(
+        orders = orderbench::column(admin.get(), R"(
             select t.id_tabela_pcp from tavix_pcp.tabela_pcp t
              where t.codigo_empresa = 1
                and exists (select 1 from tavix_pcp.ordem_producao o
@@ -47,16 +47,11 @@ struct Plant {
                                          from pkg_tabela_pcp.produtos_fora_da_familia(t.id_tabela_pcp) f)))
              order by t.id_tabela_pcp
              limit 500)");
-        for (int i = 0; i < PQntuples(r); ++i) orders.emplace_back(PQgetvalue(r, i, 0));
-        PQclear(r);
         if (orders.size() != kOrders) throw std::runtime_error("the large plant has too few orders with raw material");
-        for (const auto& o : orders) idArray += (idArray.empty() ? "{" : ",") + o;
-        idArray += "}";
-        r = PQexec(admin.get(),
-                   "select id_linha_producao from tavix_pcp.linha_producao where codigo_empresa = 1 and ativa = 1 "
-                   "and tipo_processo = 'D' order by id_linha_producao limit 1");
-        line = PQntuples(r) ? PQgetvalue(r, 0, 0) : "";
-        PQclear(r);
+        idArray = "{" + orderbench::joined(orders) + "}";
+        line = orderbench::scalar(admin.get(),
+                                  "select id_linha_producao from tavix_pcp.linha_producao where codigo_empresa = 1 and "
+                                  "ativa = 1 and tipo_processo = 'D' order by id_linha_producao limit 1");
         if (line.empty()) throw std::runtime_error("no deboning line on the large plant");
         // Copies are told apart by the mark they get here.
         run("create table if not exists public.bench_copy_mark (ultima numeric)");

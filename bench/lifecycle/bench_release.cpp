@@ -34,7 +34,7 @@ struct Plant {
         // Typed orders the release accepts as they are: no export item without a sales
         // order, no lot-controlled destination, on lines that demand no reception order.
         run("update tavix_pcp.parametro_usuario_liberacao set tipo_permissao = 'A' where usuario = 'PLANEJADOR'");
-        PGresult* r = PQexec(admin.get(), R"(
+        orders = orderbench::column(admin.get(), R"(
             select t.id_tabela_pcp from tavix_pcp.tabela_pcp t
               join tavix_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
              where t.situacao = 'A' and t.data_fechamento is null and coalesce(l.obriga_ordem_recebimento_op, 0) = 0
@@ -51,10 +51,8 @@ struct Plant {
                                 where o.id_tabela_pcp = t.id_tabela_pcp and rp.codigo_empresa <> t.codigo_empresa)
              order by t.id_tabela_pcp
              limit 500)");
-        for (int i = 0; i < PQntuples(r); ++i) orders.emplace_back(PQgetvalue(r, i, 0));
-        PQclear(r);
         if (orders.size() != kOrders) throw std::runtime_error("the large plant has too few typed orders");
-        for (const auto& o : orders) idList += (idList.empty() ? "" : ",") + o;
+        idList = orderbench::joined(orders);
     }
 
     void run(const std::string& sql) {

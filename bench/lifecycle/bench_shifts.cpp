@@ -45,32 +45,23 @@ struct Plant {
         orderbench::ensureBenchPlant(settings);
         admin = orderbench::connectAdmin(settings, settings.benchDb);
         // The industrialised line with most open orders, and 1,000 of them.
-        line = std::stoi(value(R"(
+        const std::string busiest = orderbench::scalar(admin.get(), R"(
             select t.id_linha_producao from tavix_pcp.tabela_pcp t
               join tavix_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
              where l.tipo_processo = 'I' and t.situacao = 'A' and t.data_encerramento is null
-             group by t.id_linha_producao order by count(*) desc limit 1)"));
-        PGresult* r = PQexec(admin.get(), (R"(
+             group by t.id_linha_producao order by count(*) desc limit 1)");
+        if (busiest.empty()) throw std::runtime_error("the large plant has no industrialised line with open orders");
+        line = std::stoi(busiest);
+        orders = orderbench::column(admin.get(), R"(
             select t.id_tabela_pcp from tavix_pcp.tabela_pcp t
-             where t.id_linha_producao = )" +
-                                           std::to_string(line) + R"(
+             where t.id_linha_producao = )" + std::to_string(line) +
+                                                     R"(
                and t.situacao = 'A' and t.data_encerramento is null and t.data_fechamento is null
-             order by coalesce(t.liberado, 0) desc, t.id_tabela_pcp desc limit 1000)")
-                                              .c_str());
-        for (int i = 0; i < PQntuples(r); ++i) orders.emplace_back(PQgetvalue(r, i, 0));
-        PQclear(r);
+             order by coalesce(t.liberado, 0) desc, t.id_tabela_pcp desc limit 1000)");
         if (orders.size() != kOrders) throw std::runtime_error("the large plant has too few industrialised orders");
-        for (const auto& o : orders) idList += (idList.empty() ? "" : ",") + o;
+        idList = orderbench::joined(orders);
     }
 
-    std::string value(const std::string& sql) {
-        PGresult* r = PQexec(admin.get(), sql.c_str());
-        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
-        std::string v = ok ? PQgetvalue(r, 0, 0) : "";
-        PQclear(r);
-        if (!ok) throw std::runtime_error("no answer: " + sql);
-        return v;
-    }
     void run(const std::string& sql) {
         PGresult* r = PQexec(admin.get(), sql.c_str());
         const auto st = PQresultStatus(r);

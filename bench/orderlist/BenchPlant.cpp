@@ -204,4 +204,18 @@ std::string scalar(PGconn* c, const std::string& sql, const std::vector<std::str
     return PQgetvalue(r.get(), 0, 0);
 }
 
+std::vector<std::string> column(PGconn* c, const std::string& sql) {
+    auto r = run(c, sql, {});
+    std::vector<std::string> values;
+    if (PQnfields(r.get()) == 0) return values;
+    for (int i = 0; i < PQntuples(r.get()); ++i) values.emplace_back(PQgetvalue(r.get(), i, 0));
+    return values;
+}
+
+std::string joined(const std::vector<std::string>& values, const std::string& separator) {
+    std::string out;
+    for (const auto& v : values) out += (out.empty() ? "" : separator) + v;
+    return out;
+}
+
 }  // namespace orderbench

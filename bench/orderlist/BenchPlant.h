@@ -65,5 +65,9 @@ QDate demoToday(PGconn* admin);
 // First column of the first row of a statement with text parameters ("" when none); throws
 // std::runtime_error with the server's message on failure.
 std::string scalar(PGconn* c, const std::string& sql, const std::vector<std::string>& params = {});
+// First column of every row, as the server writes it; throws like scalar().
+std::vector<std::string> column(PGconn* c, const std::string& sql);
+// The values joined by `separator` ("12,13,14" for an IN list).
+std::string joined(const std::vector<std::string>& values, const std::string& separator = ",");
 
 }  // namespace orderbench

@@ -224,16 +224,10 @@ int main(int argc, char** argv) {
                                    or d.controle_lote_por_op = 1 or d.data_abate = 1))
          order by t.id_tabela_pcp limit )" +
                              std::to_string(opt.orders);
+    const std::vector<std::string> pooled = orderbench::column(admin.get(), pool);
     std::vector<double> orders;
-    std::string idList;
-    {
-        PGresult* r = PQexec(admin.get(), pool.c_str());
-        for (int i = 0; i < PQntuples(r); ++i) {
-            orders.push_back(std::atof(PQgetvalue(r, i, 0)));
-            idList += (idList.empty() ? "" : ",") + std::string(PQgetvalue(r, i, 0));
-        }
-        PQclear(r);
-    }
+    for (const auto& o : pooled) orders.push_back(std::atof(o.c_str()));
+    const std::string idList = orderbench::joined(pooled);
     if (static_cast<int>(orders.size()) < opt.orders) {
         std::fprintf(stderr, "the large plant has only %zu orders left for a soak\n", orders.size());
         return 2;
