@@ -1,5 +1,6 @@
 #include "CustomerOrders.h"
 
+#include "LockedOrder.h"
 #include "OrderTransaction.h"
 #include "Refusal.h"
 #include "db/Connection.h"
@@ -34,6 +35,9 @@ QString targetOrdersSql() {
 
 void attachCustomerItems(db::Connection& conn, double order, const QList<double>& items) {
     OrderTransaction tx(conn);
+    // The program re-checks the order under this lock; taking it here first bounds the wait
+    // behind another planner's operation on the same order.
+    lockOrder(conn, order);
     for (double item : items)
         conn.exec(
             QStringLiteral("call pkg_tabela_pcp.gera_item_encomenda(cast(:OP as numeric), cast(:ITEM as numeric))"),

@@ -4,6 +4,7 @@
 
 #include "MotherSql.h"
 #include "db/Connection.h"
+#include "lifecycle/LockedOrder.h"
 #include "lifecycle/OrderTransaction.h"
 #include "lifecycle/Refusal.h"
 
@@ -17,6 +18,9 @@ class MotherTexts {
 
 void attach(db::Connection& conn, double motherId, double orderId) {
     lifecycle::OrderTransaction tx(conn);
+    // Locked first like every operation on an order: a bounded wait behind another planner,
+    // and an order deleted meanwhile refused as such rather than as one already attached.
+    lifecycle::lockOrder(conn, orderId);
     const qint64 rows = conn.exec(
         sql::attach(), {{QStringLiteral("ID_TABELA_PCP_MAE"), motherId}, {QStringLiteral("ID_TABELA_PCP"), orderId}});
     if (rows != 1)
@@ -27,6 +31,7 @@ void attach(db::Connection& conn, double motherId, double orderId) {
 
 void detach(db::Connection& conn, double motherId, double orderId) {
     lifecycle::OrderTransaction tx(conn);
+    lifecycle::lockOrder(conn, orderId);
     conn.exec(sql::detach(),
               {{QStringLiteral("ID_TABELA_PCP_MAE"), motherId}, {QStringLiteral("ID_TABELA_PCP"), orderId}});
     tx.commit();
