@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "EditorSession.h"
+#include "lifecycle/LockedOrder.h"
 #include "lifecycle/Refusal.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "mother/MotherOrders.h"
@@ -129,6 +130,13 @@ TEST_F(Mother, AnOrderAnotherPlannerAttachedMeanwhileIsRefused) {
     EXPECT_EQ(motherOf(990606), std::to_string(kOther));
     mother::attach(*screen->MainTable.connection(), kMother, 990602);
     EXPECT_EQ(motherOf(990602), std::to_string(kMother));
+    // An order deleted meanwhile is refused as gone, not as attached elsewhere.
+    try {
+        mother::attach(*screen->MainTable.connection(), kMother, 990699);
+        ADD_FAILURE() << "a missing order was attached";
+    } catch (const lifecycle::Refusal& r) {
+        EXPECT_EQ(r.text(), lifecycle::OrderTexts::gone(990699));
+    }
 }
 
 TEST_F(Mother, RemovingOrdersRefreshesAndTheLastOneUnlocksTheHeader) {
