@@ -305,5 +305,65 @@ TEST_F(ClosingTest, AnOrderHeldByAnotherPlannerIsRefusedAfterAWhile) {
     EXPECT_EQ(trace(), "true|70|1|1") << "the lock wait does not outlive the refused step";
 }
 
+// --- orders ended in parts without their final ending record ----------------------------
+
+// What the scheduling screen's batch used to leave on a line that ends in parts: the order
+// ended, no ending record; the fixture's order is that once its line ends in parts.
+class StuckEnding : public ClosingTest {
+protected:
+    void SetUp() override {
+        ClosingTest::SetUp();
+        exec("update tavix_pcp.linha_producao set permite_fechar_op_elaboracao = 1 where id_linha_producao = 6");
+    }
+    // The orders of this test the repair gave a record to (the repair runs as the tool runs it).
+    static std::string repair() {
+        return sql(
+            "select coalesce(string_agg(id_tabela_pcp::text, ','), '') from "
+            "pkg_tabela_pcp.repara_encerramento_final() where id_tabela_pcp = " +
+            id());
+    }
+    // kind, day and 'open'/'closed' of each ending record, oldest first.
+    static std::string endings() {
+        return sql(
+            "select coalesce(string_agg(tipo_encerramento || to_char(data_encerramento, 'YYYY-MM-DD') || "
+            "case when data_fechamento is null then ' open' else ' closed' end, ',' order by "
+            "id_tabela_pcp_encerramento), '') from tavix_pcp.tabela_pcp_encerramento where id_tabela_pcp = " +
+            id());
+    }
+    static std::string today() { return sql("select to_char(current_date, 'YYYY-MM-DD')"); }
+};
+
+TEST_F(StuckEnding, TheRepairGivesTheOrderTheRecordItsEndingWouldHaveWrittenOnce) {
+    EXPECT_EQ(refusalOf([&] { lifecycle::closeOrReopen(*conn, request(), outside); }),
+              "É Necessário Encerrar a Ordem de Produção!");
+    EXPECT_EQ(repair(), id());
+    EXPECT_EQ(endings(), "F" + today() + " open");
+    EXPECT_EQ(sql("select usuario_encerramento from tavix_pcp.tabela_pcp_encerramento where id_tabela_pcp = " + id()),
+              "PLANEJADOR")
+        << "the user of the ending's audit row";
+    EXPECT_EQ(repair(), "") << "a repaired order is not picked again";
+    EXPECT_EQ(lifecycle::closingCaption(lifecycle::readClosingState(*conn, kOrder)).toStdString(), "&Fechar");
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    EXPECT_EQ(sql("select (data_fechamento is not null)::text from tavix_pcp.tabela_pcp where id_tabela_pcp = " + id()),
+              "true");
+    EXPECT_EQ(endings(), "F" + today() + " closed");
+    EXPECT_EQ(repair(), "");
+}
+
+TEST_F(StuckEnding, AnOpenPartialEndingIsClosedFirstThenTheRepairFollowsIt) {
+    exec(
+        "insert into tavix_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp, "
+        "tipo_encerramento, data_encerramento) values (nextval('tavix_pcp.sq_tabela_pcp_encerramento'), " +
+        id() + ", 'E', current_date - 1)");
+    EXPECT_EQ(repair(), "") << "two open endings would refuse every later one";
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    EXPECT_EQ(repair(), id());
+    const std::string yesterday = sql("select to_char(current_date - 1, 'YYYY-MM-DD')");
+    EXPECT_EQ(endings(), "E" + yesterday + " closed,F" + today() + " open");
+    lifecycle::closeOrReopen(*conn, request(), outside);
+    EXPECT_EQ(sql("select (data_fechamento is not null)::text from tavix_pcp.tabela_pcp where id_tabela_pcp = " + id()),
+              "true");
+}
+
 }  // namespace
 }  // namespace lifecycletest

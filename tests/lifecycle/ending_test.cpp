@@ -7,6 +7,7 @@
 
 #include "LifecycleFixture.h"
 #include "db/Error.h"
+#include "lifecycle/Closing.h"
 #include "lifecycle/Refusal.h"
 
 namespace lifecycletest {
@@ -247,7 +248,6 @@ TEST_F(EndingTest, PartialEndingsAtMonthEndsAndTheFinalOne) {
     EXPECT_EQ(refusalOf([&] { lifecycle::appendPartialEnding(*conn, kOrder, monthEnd.addMonths(1)); }),
               "Operação não permitida! O encerramento anterior não esta fechado.");
     lifecycle::EndingRequest final = ending(monthEnd.addDays(1).toString(Qt::ISODate).toStdString());
-    final.finalRecord = true;
     EXPECT_EQ(refusalOf([&] { lifecycle::endOrder(*conn, final); }),
               "Operação não permitida! O encerramento anterior não esta fechado.");
     EXPECT_EQ(sql("select count(*) from tavix_pcp.tabela_pcp_encerramento where id_tabela_pcp = " + id()), "1")
@@ -271,10 +271,35 @@ TEST_F(EndingTest, PartialEndingsAtMonthEndsAndTheFinalOne) {
     EXPECT_EQ(sql("select count(*) from tavix_pcp.tabela_pcp_encerramento where id_tabela_pcp = " + id()), "1");
 }
 
+// Every ending of an order of a line that ends in parts, whichever screen asks it, writes the
+// final ending record the consumption and the closing work on; the reactivation takes it back
+// so that the order can be ended again.
+TEST_F(EndingTest, OnALineThatEndsInPartsEachEndingWritesItsFinalRecordAndReactivationTakesItBack) {
+    line("permite_fechar_op_elaboracao = 1, reabertura_producao = 100000");
+    auto endings = [] {
+        return sql(
+            "select coalesce(string_agg(tipo_encerramento || to_char(data_encerramento, 'YYYY-MM-DD'), ',' "
+            "order by id_tabela_pcp_encerramento), '') from tavix_pcp.tabela_pcp_encerramento "
+            "where id_tabela_pcp = " +
+            id());
+    };
+    lifecycle::endOrder(*conn, ending("2026-03-12"));
+    EXPECT_EQ(endings(), "F2026-03-12");
+    lifecycle::ClosingState s = lifecycle::readClosingState(*conn, kOrder);
+    EXPECT_TRUE(s.ended());
+    EXPECT_EQ(lifecycle::closingCaption(s).toStdString(), "&Fechar");
+
+    lifecycle::reactivateOrder(*conn, {kOrder});
+    EXPECT_EQ(endings(), "");
+    EXPECT_FALSE(lifecycle::readClosingState(*conn, kOrder).ended()) << "nothing to consume or close";
+    lifecycle::endOrder(*conn, ending("2026-03-13"));
+    EXPECT_EQ(endings(), "F2026-03-13");
+    EXPECT_EQ(trace(), "C|2026-03-13|0|0|0|3");
+}
+
 TEST_F(EndingTest, DeletingAFinalEndingWhoseReactivationIsRefusedKeepsIt) {
     line("permite_fechar_op_elaboracao = 1, reabertura_producao = 0");
     lifecycle::EndingRequest final = ending("2026-03-12");
-    final.finalRecord = true;
     lifecycle::endOrder(*conn, final);
     exec("update tavix_pcp.tabela_pcp set data_encerramento = current_date - 3 where id_tabela_pcp = " + id());
     const std::string latest =

@@ -122,8 +122,6 @@ bool end(Editor& e, std::optional<QDate> partsDate) {
         r.date = *date;
         r.form = e.objectName();
         r.yields = yields;
-        // A line that ends in parts ends with its final ending record.
-        r.finalRecord = info.endsInParts;
         r.reclassificationBalance = true;
         lifecycle::settleSamples(conn, order);
         lifecycle::endOrder(conn, r);

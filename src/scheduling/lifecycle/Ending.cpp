@@ -246,7 +246,19 @@ void audit(db::Connection& conn, const QString& form, const QString& what, doubl
                       {}});
 }
 
-// The writes of a reactivation, inside the caller's transaction.
+// An ending record goes: the inputs generated for it with it, typed inputs and weighings are
+// let go for the next one.
+void dropEnding(db::Connection& conn, double orderId, double endingId) {
+    conn.exec(kApagaInsumosEncerramento, {{QStringLiteral("ENC"), endingId}});
+    conn.exec(kSoltaInsumosEncerramento, {{QStringLiteral("ENC"), endingId}});
+    conn.exec(kSoltaPesagens, {{QStringLiteral("ENC"), endingId}});
+    if (conn.exec(kApagaEncerramento, {{QStringLiteral("ENC"), endingId}, {QStringLiteral("ID"), orderId}}) != 1)
+        throw db::staleRowError();
+}
+
+// The writes of a reactivation, inside the caller's transaction. The open final ending record
+// was written by the ending and goes with it: left behind, it
+// would offer the reactivated order to consumption and closing, and refuse its next ending.
 void reactivate(db::Connection& conn, const EndingInfo& info, const QString& form) {
     const double id = info.state.id;
     const QVariant last = conn.scalar(kUltimoHistorico, idParam(id));
@@ -255,6 +267,8 @@ void reactivate(db::Connection& conn, const EndingInfo& info, const QString& for
     conn.exec(kApagaRendimentos, idParam(id));
     if (conn.exec(kReativa, idParam(id)) != 1) throw db::staleRowError();
     conn.exec(kItens, {{QStringLiteral("ID"), id}, {QStringLiteral("SITUACAO"), QStringLiteral("A")}});
+    if (info.latestEnding != 0 && info.latestEndingKind == QLatin1String("F") && !info.latestEndingClosed)
+        dropEnding(conn, id, info.latestEnding);
     audit(conn, form, QStringLiteral("Reativação"), id);
 }
 
@@ -314,8 +328,8 @@ void endOrder(db::Connection& conn, const EndingRequest& request) {
     if (request.reclassificationBalance && info.operacao == QLatin1String("C"))
         checkReclassificationBalance(conn, request.orderId);
     const double id = info.state.id;
-    double ending = info.endsInParts ? info.latestEnding : 0;
-    if (request.finalRecord) {
+    double ending = 0;
+    if (info.endsInParts) {
         refuseNewEnding(conn, info, request.date, false);
         ending = insertEnding(conn, id, request.date, QStringLiteral("F"));
     }
@@ -324,8 +338,7 @@ void endOrder(db::Connection& conn, const EndingRequest& request) {
     conn.exec(kItens, {{QStringLiteral("ID"), id}, {QStringLiteral("SITUACAO"), QStringLiteral("C")}});
     conn.exec(kFechaPeriodo, idParam(id));
     if (info.endsInParts && info.operacao != QLatin1String("C")) {
-        if (ending != 0)
-            conn.exec(kConsumidoParcial, {{QStringLiteral("ID"), id}, {QStringLiteral("ENCERRAMENTO"), ending}});
+        conn.exec(kConsumidoParcial, {{QStringLiteral("ID"), id}, {QStringLiteral("ENCERRAMENTO"), ending}});
     } else {
         conn.exec(kConsumido, idParam(id));
     }
@@ -375,16 +388,14 @@ void deleteEnding(db::Connection& conn, double orderId, double endingId, const Q
     const QString kind = e.value(0, 1).toString();
     if (kind == QLatin1String("E") && conn.query(kTemProducao, idParam(orderId)).rowCount() > 0)
         throw Refusal(EndingOpTexts::tr("Atenção! Esta O.P. já possui produção!"));
-    // A final ending goes only with the order's reactivation; a refused one keeps the record.
+    // A final ending goes only with the order's reactivation, which takes the record with it;
+    // a refused one keeps the record.
     if (kind == QLatin1String("F") && info.state.endedState()) {
         refuseReactivation(conn, info, serverToday(conn));
         reactivate(conn, info, form);
+    } else {
+        dropEnding(conn, orderId, endingId);
     }
-    const db::Params enc{{QStringLiteral("ENC"), endingId}, {QStringLiteral("ID"), orderId}};
-    conn.exec(kApagaInsumosEncerramento, {{QStringLiteral("ENC"), endingId}});
-    conn.exec(kSoltaInsumosEncerramento, {{QStringLiteral("ENC"), endingId}});
-    conn.exec(kSoltaPesagens, {{QStringLiteral("ENC"), endingId}});
-    if (conn.exec(kApagaEncerramento, enc) != 1) throw db::staleRowError();
     tx.commit();
 }
 

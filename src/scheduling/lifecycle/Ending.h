@@ -62,8 +62,6 @@ struct EndingRequest {
     QString form = QStringLiteral("F_ProgramacaoOrdemProducao");
     // Recorded with the ending (the editor's closing lists).
     QList<Yield> yields;
-    // Lines that end in parts: the ending appends the final ending record with this date.
-    bool finalRecord = false;
     // A reclassification order must have classified all it consumed (the editor asks it).
     bool reclassificationBalance = false;
 };
@@ -78,8 +76,13 @@ void checkBeforeReactivation(db::Connection& conn, double orderId);
 // Refusal ("Coleta de Amostras pendentes…") when any sample is still to be collected.
 void settleSamples(db::Connection& conn, double orderId);
 
+// On a line that ends in parts the ending appends the final ending record ('F') with its
+// date, whichever screen asked: closing, consumption and the partial close work on that
+// record, and an order ended without one could never be closed.
 void endOrder(db::Connection& conn, const EndingRequest& request);
 
+// On a line that ends in parts the reactivation takes back the open final ending record
+// with the ending, so that the order can be ended again.
 struct ReactivationRequest {
     double orderId = 0;
     QString form = QStringLiteral("F_ProgramacaoOrdemProducao");
