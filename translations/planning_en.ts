@@ -4431,6 +4431,10 @@ Yes: Applied. No: Not Applied.</translation>
         <source>Objeto de Custo não esta Ativo!!</source>
         <translation>Cost object is not active!!</translation>
     </message>
+    <message>
+        <source>Atenção! Consumo Real inválido: informe um número maior ou igual a zero, com até 8 dígitos inteiros e 5 decimais.</source>
+        <translation>Attention! Invalid real consumption: type a number of zero or more, with up to 8 whole digits and 5 decimals.</translation>
+    </message>
 </context>
 <context>
     <name>consumption::ConsumptionTexts</name>

@@ -4431,6 +4431,10 @@ Sí: Aplicado. No: No Aplicado.</translation>
         <source>Objeto de Custo não esta Ativo!!</source>
         <translation>¡¡El objeto de costo no está activo!!</translation>
     </message>
+    <message>
+        <source>Atenção! Consumo Real inválido: informe um número maior ou igual a zero, com até 8 dígitos inteiros e 5 decimais.</source>
+        <translation>¡Atención! Consumo Real inválido: informe un número mayor o igual a cero, con hasta 8 dígitos enteros y 5 decimales.</translation>
+    </message>
 </context>
 <context>
     <name>consumption::ConsumptionTexts</name>

@@ -6,9 +6,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "ConsumptionLookups.h"
 #include "core/Finalisation.h"
@@ -43,6 +47,62 @@ double numberAt(const db::DataSet& ds, int row, const char* field) {
     return db::toNumber(ds.valueAt(row, ds.fieldIndex(QLatin1String(field))));
 }
 
+// What the real consumption column holds: shown as "##,###,##0.00000", so up to eight whole
+// digits and five decimals, never below zero.
+constexpr int kWholeDigits = 8;
+constexpr int kDecimals = 5;
+
+// A typed consumption: digits with one decimal separator ("," or "." as on the numeric
+// edits), or the grid's own form with thousands separators ("1.234,5"). No sign, no
+// exponent, nothing else. Empty text is no consumption.
+std::optional<double> typedConsumption(const QString& typed) {
+    QString text = typed.trimmed();
+    if (text.isEmpty()) return 0.0;
+    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
+    static const QRegularExpression plain(QStringLiteral("^(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (grouped.match(text).hasMatch())
+        text.remove(QLatin1Char('.'));
+    else if (!plain.match(text).hasMatch())
+        return std::nullopt;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    QString whole = point < 0 ? text : text.left(point);
+    QString decimals = point < 0 ? QString() : text.mid(point + 1);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0'))) whole.remove(0, 1);
+    while (decimals.endsWith(QLatin1Char('0'))) decimals.chop(1);
+    if (whole.size() > kWholeDigits || decimals.size() > kDecimals) return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+// The typed columns edit their text as typed: a number spin box would drop what it cannot
+// show (a letter, an empty cell) without a word, and the model decides what is accepted.
+class TypedCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* e = new QLineEdit(parent);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const QVariant v = index.data(Qt::EditRole);
+        QString text;
+        if (!db::isNullValue(v)) {
+            text = QString::number(db::toNumber(v), 'f', kDecimals);
+            while (text.contains(QLatin1Char('.')) &&
+                   (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+                text.chop(1);
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+        }
+        static_cast<QLineEdit*>(editor)->setText(text);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+};
+
 }  // namespace
 
 // The grid's cells: what may be typed follows the state of the consumption and the row
@@ -72,8 +132,21 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (role != Qt::EditRole) return false;
         const QString name = fieldName(index);
-        // An unchanged cell writes nothing.
         const QVariant stored = dataSet()->valueAt(index.row(), fieldOfColumn(index.column()));
+        if (name == QLatin1String("CONSUMO_REAL")) {
+            const std::optional<double> typed = typedConsumption(value.toString());
+            if (!typed) {
+                fw::Messages::warning(
+                    TF_ConsumoInsumosOrdemProducaoDetalhe::tr(
+                        "Atenção! Consumo Real inválido: informe um número maior ou igual a zero, com "
+                        "até 8 dígitos inteiros e 5 decimais."),
+                    {}, &form_);
+                return false;
+            }
+            if (!db::isNullValue(stored) && db::toNumber(stored) == *typed) return false;
+            return fw::DataSetModel::setData(index, *typed, role);
+        }
+        // An unchanged cell writes nothing.
         if (db::isNullValue(stored) ? value.toString().trimmed().isEmpty()
                                     : stored.toString() == value.toString().trimmed())
             return false;
@@ -182,6 +255,10 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::buildUi() {
     grdInsumos->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     grdInsumos->setUniformRowHeights(true);
+    for (const QString& typed :
+         {QStringLiteral("CONSUMO_REAL"), QStringLiteral("CODIGO_ALMOXARIFADO"), QStringLiteral("CODIGO_OBJETO_CUSTO")})
+        grdInsumos->setItemDelegateForColumn(static_cast<int>(kColumns.indexOf(typed)),
+                                             new consumption::TypedCellDelegate(grdInsumos));
     QPalette focused = grdInsumos->palette();
     focused.setColor(QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
     focused.setColor(QPalette::HighlightedText, Qt::white);

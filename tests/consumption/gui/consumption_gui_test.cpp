@@ -3,6 +3,7 @@
 // and reopens the order handed over.
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -223,6 +224,70 @@ TEST_F(ConsumptionScreen, EditorOpensTheConsumptionOfTheOrderBeingEdited) {
     screen->B_Altera->click();
     EXPECT_TRUE(refused) << texts(*messages).join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(opened, QStringLiteral("990101"));
+}
+
+// What a controller types into the grid's cells reaches the row only when the column can
+// hold it; anything else is refused with a message in the window and the row keeps its value.
+// An emptied consumption is no consumption; an emptied cost object clears it; an emptied
+// storeroom is refused (the Part asks for one).
+TEST_F(ConsumptionScreen, TypedValuesTheColumnsCannotHoldAreRefusedInTheWindow) {
+    struct Typed {
+        const char* field;
+        const char* text;
+        const char* stored;  // "" refused: the stored value stays
+    };
+    const Typed cases[] = {
+        {"CONSUMO_REAL", "-5", ""},
+        {"CONSUMO_REAL", "1e12", ""},
+        {"CONSUMO_REAL", "abc", ""},
+        {"CONSUMO_REAL", "123456789", ""},
+        {"CONSUMO_REAL", "1,123456", ""},
+        {"CONSUMO_REAL", "12,5", "12.5"},
+        {"CONSUMO_REAL", "1.234,25", "1234.25"},
+        {"CONSUMO_REAL", "7.25", "7.25"},
+        {"CONSUMO_REAL", "12345678,5", "12345678.5"},
+        {"CONSUMO_REAL", "", "0"},
+        {"CODIGO_OBJETO_CUSTO", "102", "102"},
+        {"CODIGO_OBJETO_CUSTO", "", "-"},
+        {"CODIGO_ALMOXARIFADO", "", ""},
+        {"CODIGO_ALMOXARIFADO", "abc", ""},
+    };
+    const QString invalid = QStringLiteral(
+        "Atenção! Consumo Real inválido: informe um número maior ou igual a zero, com até 8 dígitos inteiros e 5 "
+        "decimais.");
+    bool opened = false;
+    whenDetail([&](TF_ConsumoInsumosOrdemProducaoDetalhe* d) {
+        opened = true;
+        QAbstractItemModel* m = d->grdInsumos->model();
+        for (const Typed& c : cases) {
+            SCOPED_TRACE(std::string(c.field) + " <- '" + c.text + "'");
+            const QModelIndex index = cell(*d, kInput, c.field);
+            // Typed as the grid's editor hands it over.
+            QAbstractItemDelegate* delegate = d->grdInsumos->itemDelegateForIndex(index);
+            std::unique_ptr<QWidget> editor(delegate->createEditor(d->grdInsumos->viewport(), {}, index));
+            auto* line = qobject_cast<QLineEdit*>(editor.get());
+            ASSERT_NE(line, nullptr) << "the cell is typed as text";
+            delegate->setEditorData(line, index);
+            const std::string column = QString::fromLatin1(c.field).toLower().toStdString();
+            const std::string before = stored(column);
+            line->setText(QString::fromLatin1(c.text));
+            messages->shown.clear();
+            delegate->setModelData(line, m, index);
+            if (*c.stored) {
+                EXPECT_TRUE(messages->shown.empty()) << texts(*messages).join(" | ").toStdString();
+                EXPECT_EQ(stored(column), c.stored);
+            } else {
+                ASSERT_EQ(messages->shown.size(), 1u);
+                if (std::string(c.field) == "CONSUMO_REAL") {
+                    EXPECT_EQ(messages->shown[0].text, invalid);
+                }
+                EXPECT_EQ(stored(column), before);
+            }
+        }
+        d->close();
+    });
+    screen->B_Insumos->click();
+    EXPECT_TRUE(opened) << texts(*messages).join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace
