@@ -3940,6 +3940,14 @@ Yes: Applied. No: Not Applied.</translation>
         <source>Atenção! O Destino %1 coleta amostras aleatórias sem primeira nem última caixa e com uma só caixa por lote: não há intervalo de peso entre as amostras. Verifique o cadastro do Destino.</source>
         <translation>Attention! Destination %1 samples random boxes without first or last box and with a single box per lot: there is no weight interval between samples. Check the Destination record.</translation>
     </message>
+    <message>
+        <source>%1 em %2</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data de Encerramento é posterior à data de hoje (%1): Ordem(ns) de Produção %2. Deseja encerrar assim mesmo?</source>
+        <translation>Attention! The ending date is later than today (%1): Production Order(s) %2. End anyway?</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>

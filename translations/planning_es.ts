@@ -3940,6 +3940,14 @@ Sí: Aplicado. No: No Aplicado.</translation>
         <source>Atenção! O Destino %1 coleta amostras aleatórias sem primeira nem última caixa e com uma só caixa por lote: não há intervalo de peso entre as amostras. Verifique o cadastro do Destino.</source>
         <translation>¡Atención! El Destino %1 recolecta muestras aleatorias sin primera ni última caja y con una sola caja por lote: no hay intervalo de peso entre las muestras. Verifique el registro del Destino.</translation>
     </message>
+    <message>
+        <source>%1 em %2</source>
+        <translation>%1 el %2</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data de Encerramento é posterior à data de hoje (%1): Ordem(ns) de Produção %2. Deseja encerrar assim mesmo?</source>
+        <translation>¡Atención! La Fecha de Cierre es posterior a la fecha de hoy (%1): Orden(es) de Producción %2. ¿Desea cerrar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>

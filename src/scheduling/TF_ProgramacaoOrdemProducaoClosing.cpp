@@ -113,6 +113,21 @@ void TF_ProgramacaoOrdemProducao::B_EncerrarClick() {
         date = dialog.edtDataEncerramento->date();
     }
 
+    // Each order's ending day: its own programming date where the line produces on it.
+    auto dayOf = [&](const lifecycle::EndingInfo& info) {
+        return info.line.productionIsProgramming && info.programming.isValid() ? info.programming : date;
+    };
+    QList<std::pair<QString, QDate>> days;
+    for (double id : t.orders) {
+        try {
+            days.append({QString::number(id, 'f', 0), dayOf(lifecycle::readEndingInfo(conn, id))});
+        } catch (const lifecycle::Refusal&) {
+            // Gone meanwhile: the batch tells so when it reaches the order.
+        }
+    }
+    const QString future = lifecycle::futureEndingQuestion(days, today);
+    if (!future.isEmpty() && !fw::Messages::yesNo(future, {}, this)) return;
+
     lifecycle::BatchSummary summary;
     {
         scheduling::BatchProgressWindow progress(this, tr("Encerrando Ordens de Produção..."), tr("Cancelar"));
@@ -124,8 +139,7 @@ void TF_ProgramacaoOrdemProducao::B_EncerrarClick() {
                 lifecycle::EndingRequest request;
                 request.orderId = id;
                 request.form = objectName();
-                request.date =
-                    info.line.productionIsProgramming && info.programming.isValid() ? info.programming : date;
+                request.date = dayOf(info);
                 lifecycle::settleSamples(conn, id);
                 lifecycle::endOrder(conn, request);
             },

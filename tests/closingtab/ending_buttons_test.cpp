@@ -154,4 +154,54 @@ TEST_F(EndingButtons, AReclassificationOrderEndsOnlyWhenAllItConsumedWasClassifi
     }
 }
 
+// The line's rule bounds the ending day from below only: a day still to come is asked first,
+// in the editor and in the scheduling screen's batch, and a No ends nothing.
+TEST_F(EndingButtons, AnEndingDayStillToComeIsAskedFirst) {
+    const QDate today = QDate::fromString(QString::fromStdString(sql("select current_date::text")), Qt::ISODate);
+    const QDate week = today.addDays(7);
+    const QString question =
+        QStringLiteral(
+            "Atenção! A Data de Encerramento é posterior à data de hoje (%1): Ordem(ns) de Produção 991001 "
+            "em %2. Deseja encerrar assim mesmo?")
+            .arg(today.toString(QStringLiteral("dd/MM/yyyy")), week.toString(QStringLiteral("dd/MM/yyyy")));
+    makeOrder(2);
+    for (const fw::Answer answer : {fw::Answer::No, fw::Answer::Yes}) {
+        messages->shown.clear();
+        inEditor(2, [&] {
+            messages->answers = {fw::Answer::Yes, answer};
+            whenModal([&](QWidget* w) {
+                auto* d = qobject_cast<TF_ProgramacaoOrdemProducaoDetalheEncerramento*>(w);
+                ASSERT_NE(d, nullptr) << "the ending-date dialog is not the modal window";
+                d->edtDataEncerramento->setDate(week);
+                d->B_Sair->click();
+            });
+            endButton()->click();
+        });
+        EXPECT_EQ(texts(*messages).value(1), question);
+        EXPECT_EQ(state(), answer == fw::Answer::Yes ? "CE" : "A");
+    }
+    EXPECT_EQ(sql("select data_encerramento::date::text from tavix_pcp.tabela_pcp where id_tabela_pcp = " + id()),
+              week.toString(Qt::ISODate).toStdString());
+
+    // Line 1 ends each order on its own programming date: next week's order is asked for.
+    resetData();
+    makeOrder(1);
+    exec("update tavix_pcp.tabela_pcp set data_programacao = current_date + 7 where id_tabela_pcp = " + id());
+    selectLine(1);
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    screen->B_LocalizaClick();
+    screen->EsvaziaSelecao();
+    screen->marcaSelecao(kOrder, true);
+    messages->shown.clear();
+    messages->answers = {fw::Answer::Yes, fw::Answer::No};
+    whenModal([](QWidget* w) {
+        auto* d = qobject_cast<TF_ProgramacaoOrdemProducaoDetalheEncerramento*>(w);
+        ASSERT_NE(d, nullptr) << "the ending-date dialog is not the modal window";
+        d->B_Sair->click();
+    });
+    screen->B_Encerrar->click();
+    EXPECT_EQ(texts(*messages).value(1), question);
+    EXPECT_EQ(state(), "A");
+}
+
 }  // namespace

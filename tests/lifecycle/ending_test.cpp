@@ -229,6 +229,19 @@ TEST(EndingDateRules, TheProposedDateIsEachOrdersOwn) {
     EXPECT_FALSE(lifecycle::endingDateEditable({QStringLiteral("I"), false}));
 }
 
+TEST(EndingDateRules, OnlyDaysAfterTodayAreAskedFor) {
+    const QDate today(2026, 12, 18);
+    EXPECT_EQ(
+        lifecycle::futureEndingQuestion({{QStringLiteral("1240"), today}, {QStringLiteral("1241"), QDate()}}, today),
+        QString());
+    EXPECT_EQ(lifecycle::futureEndingQuestion({{QStringLiteral("1240"), today.addDays(-3)},
+                                               {QStringLiteral("1241"), today.addDays(1)},
+                                               {QStringLiteral("1242"), today.addDays(7)}},
+                                              today),
+              QStringLiteral("Atenção! A Data de Encerramento é posterior à data de hoje (18/12/2026): Ordem(ns) de "
+                             "Produção 1241 em 19/12/2026, 1242 em 25/12/2026. Deseja encerrar assim mesmo?"));
+}
+
 TEST(EndingDateRules, MonthEnds) {
     EXPECT_TRUE(lifecycle::isMonthEnd(QDate(2026, 4, 30)));
     EXPECT_FALSE(lifecycle::isMonthEnd(QDate(2026, 4, 29)));

@@ -111,6 +111,9 @@ bool end(Editor& e, std::optional<QDate> partsDate) {
         return false;
     const std::optional<QDate> date = partsDate ? partsDate : askEndingDate(e, info, conn);
     if (!date) return false;
+    const QString future = lifecycle::futureEndingQuestion({{QString::number(id, 'f', 0), *date}},
+                                                           conn.scalar(QStringLiteral("select current_date")).toDate());
+    if (!future.isEmpty() && !fw::Messages::yesNo(future, {}, &e)) return false;
     // The yields the tab shows now, with what was typed in it.
     closing::OrderClosingLists* lists = e.closingLists();
     lists->postPending();

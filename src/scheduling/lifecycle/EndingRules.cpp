@@ -1,5 +1,6 @@
 #include "EndingRules.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "Refusal.h"
@@ -33,6 +34,15 @@ std::optional<QString> endingDateRefusal(const QString& rule, const QDate& date,
 }
 
 bool isMonthEnd(const QDate& date) { return date.isValid() && date.day() == date.daysInMonth(); }
+
+QString futureEndingQuestion(const QList<std::pair<QString, QDate>>& endings, const QDate& today) {
+    QStringList future;
+    for (const auto& [order, day] : endings)
+        if (day.isValid() && today.isValid() && day > today)
+            future << EndingTexts::tr("%1 em %2").arg(order, day.toString(QStringLiteral("dd/MM/yyyy")));
+    if (future.isEmpty()) return {};
+    return EndingTexts::futureEnding(future.join(QStringLiteral(", ")), today);
+}
 
 namespace {
 
@@ -88,6 +98,12 @@ QString EndingTexts::noInterval(const QString& destination) {
     return tr("Atenção! O Destino %1 coleta amostras aleatórias sem primeira nem última caixa e com uma só caixa "
               "por lote: não há intervalo de peso entre as amostras. Verifique o cadastro do Destino.")
         .arg(destination);
+}
+
+QString EndingTexts::futureEnding(const QString& orders, const QDate& today) {
+    return tr("Atenção! A Data de Encerramento é posterior à data de hoje (%1): Ordem(ns) de Produção %2. Deseja "
+              "encerrar assim mesmo?")
+        .arg(today.toString(QStringLiteral("dd/MM/yyyy")), orders);
 }
 
 }  // namespace lifecycle

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace lifecycle {
 
@@ -31,6 +32,13 @@ std::optional<QString> endingDateRefusal(const QString& rule, const QDate& date,
 
 // A work-in-progress ending ('E') takes the last day of a month only.
 bool isMonthEnd(const QDate& date);
+
+// The line's rule bounds the ending date from below only. An order ended on a day still to
+// come (a slip in the date, or a line that ends on the programming date of next week's
+// order) stops its production early, so the planner is asked first. `endings` are the
+// order numbers with the day each would end on; the question names those after `today`,
+// and is empty when none is.
+QString futureEndingQuestion(const QList<std::pair<QString, QDate>>& endings, const QDate& today);
 
 // One pre-weighed label of a lot that collects samples, in lot order then label order.
 struct SampleLabel {
@@ -62,6 +70,7 @@ class EndingTexts {
     Q_DECLARE_TR_FUNCTIONS(lifecycle::EndingTexts)
 public:
     static QString noInterval(const QString& destination);
+    static QString futureEnding(const QString& orders, const QDate& today);
 };
 
 }  // namespace lifecycle
