@@ -9,6 +9,12 @@
 
 namespace fw {
 
+namespace {
+const char* const kOwnEnter = "fw_ownEnter";
+}
+
+void EnterNavigation::leaveEnterTo(QWidget* control) { control->setProperty(kOwnEnter, true); }
+
 EnterNavigation::EnterNavigation(QWidget* window, bool leaveMemos)
     : QObject(window), window_(window), leaveMemos_(leaveMemos) {
     qApp->installEventFilter(this);
@@ -16,6 +22,7 @@ EnterNavigation::EnterNavigation(QWidget* window, bool leaveMemos)
 
 bool EnterNavigation::handleEnter(QWidget* focused) {
     if (!focused || !window_) return false;
+    if (focused->property(kOwnEnter).toBool()) return false;
     for (QWidget* w = focused; w && w != window_; w = w->parentWidget()) {
         if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             QAbstractItemModel* m = view->model();

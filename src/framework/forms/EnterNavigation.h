@@ -4,7 +4,9 @@
 // first); in a multi-line text it breaks the line when memos are left alone.
 //
 // Installed on the application for one window (key preview): it sees the key before the
-// focused control does, and only for controls of that window.
+// focused control does, and only for controls of that window. A control whose Enter means
+// something of its own (the password of a login confirms) is left its key by
+// leaveEnterTo().
 
 #include <QObject>
 #include <QPointer>
@@ -20,6 +22,9 @@ public:
 
     // The handling of one Enter for `focused`; true when the key was used.
     bool handleEnter(QWidget* focused);
+
+    // Enter in `control` reaches the control instead of moving on.
+    static void leaveEnterTo(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include "EnterNavigation.h"
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 
@@ -36,8 +37,10 @@ TCF_Login::TCF_Login(Prover prove, QWidget* parent) : TFilter5(parent), prove_(s
     Label3->setBuddy(Edit2);
     // User names are upper case in the ERP.
     connect(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1->setText(Edit1->text().toUpper()); });
-    // Enter in the password field with something typed is "OK". Leaving the field by
-    // clicking "Cancela" is not: cancelling must never log anybody in.
+    // Enter in the password field with something typed is "OK" (the form's Enter moves on
+    // everywhere else). Leaving the field by clicking "Cancela" is not: cancelling must
+    // never log anybody in.
+    fw::EnterNavigation::leaveEnterTo(Edit2);
     connect(Edit2, &QLineEdit::returnPressed, this, fw::guardedSlot([this] {
                 if (!Edit2->text().isEmpty()) SpeedButton2Click();
             }));
