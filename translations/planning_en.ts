@@ -4443,6 +4443,18 @@ Yes: Applied. No: Not Applied.</translation>
         <source>Atenção! Consumo Real inválido: informe um número maior ou igual a zero, com até 8 dígitos inteiros e 5 decimais.</source>
         <translation>Attention! Invalid real consumption: type a number of zero or more, with up to 8 whole digits and 5 decimals.</translation>
     </message>
+    <message>
+        <source>Deseja finalizar o Consumo de Insumos da Ordem de Produção %1?</source>
+        <translation>Finalise the input consumption of Production Order %1?</translation>
+    </message>
+    <message>
+        <source>Consumo de Insumos da Ordem de Produção %1 finalizado.</source>
+        <translation>Input consumption of Production Order %1 finalised.</translation>
+    </message>
+    <message>
+        <source>Consumo de Insumos da Ordem de Produção %1 reaberto.</source>
+        <translation>Input consumption of Production Order %1 reopened.</translation>
+    </message>
 </context>
 <context>
     <name>consumption::ConsumptionTexts</name>

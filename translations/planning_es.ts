@@ -4443,6 +4443,18 @@ Sí: Aplicado. No: No Aplicado.</translation>
         <source>Atenção! Consumo Real inválido: informe um número maior ou igual a zero, com até 8 dígitos inteiros e 5 decimais.</source>
         <translation>¡Atención! Consumo Real inválido: informe un número mayor o igual a cero, con hasta 8 dígitos enteros y 5 decimales.</translation>
     </message>
+    <message>
+        <source>Deseja finalizar o Consumo de Insumos da Ordem de Produção %1?</source>
+        <translation>¿Desea finalizar el Consumo de Insumos de la Orden de Producción %1?</translation>
+    </message>
+    <message>
+        <source>Consumo de Insumos da Ordem de Produção %1 finalizado.</source>
+        <translation>Consumo de Insumos de la Orden de Producción %1 finalizado.</translation>
+    </message>
+    <message>
+        <source>Consumo de Insumos da Ordem de Produção %1 reaberto.</source>
+        <translation>Consumo de Insumos de la Orden de Producción %1 reabierto.</translation>
+    </message>
 </context>
 <context>
     <name>consumption::ConsumptionTexts</name>

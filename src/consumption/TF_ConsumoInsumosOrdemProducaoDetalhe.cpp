@@ -200,6 +200,9 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::buildUi() {
     b_finalizar->setText(tr("&Fechar"));
     b_finalizar->setToolTip(tr("Finalizar Consumos"));
     toolbarLayout()->insertWidget(0, b_finalizar);
+    // The toolbar buttons' 26 px minimum lets the layout squeeze this one below its caption
+    // under the icon: it keeps the height it needs.
+    b_finalizar->setMinimumHeight(b_finalizar->sizeHint().height());
     connect(b_finalizar, &QToolButton::clicked, this, fw::guardedSlot([this] { b_finalizarClick(); }));
 
     auto* header = new QGroupBox(this);
@@ -373,6 +376,11 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::b_finalizarClick() {
     request.endingId = order_.endingId;
     request.form = objectName();
     const bool finalise = !order_.isFinalised();
+    const QString number = QString::number(order_.orderId, 'f', 0);
+    // Finalising locks the consumption for the closing: asked first, and told when done.
+    if (finalise && !fw::Messages::yesNo(
+                        tr("Deseja finalizar o Consumo de Insumos da Ordem de Produção %1?").arg(number), {}, this))
+        return;
     try {
         if (finalise)
             consumption::finaliseConsumption(conn_, request);
@@ -390,6 +398,9 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::b_finalizarClick() {
     }
     order_ = consumption::readConsumptionOrder(conn_, order_.orderId, order_.endingId);
     showState();
+    fw::Messages::information(finalise ? tr("Consumo de Insumos da Ordem de Produção %1 finalizado.").arg(number)
+                                       : tr("Consumo de Insumos da Ordem de Produção %1 reaberto.").arg(number),
+                              {}, this);
 }
 
 QString TF_ConsumoInsumosOrdemProducaoDetalhe::validateStoreroom(const QVariant& value) const {

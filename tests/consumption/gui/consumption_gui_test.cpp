@@ -290,4 +290,34 @@ TEST_F(ConsumptionScreen, TypedValuesTheColumnsCannotHoldAreRefusedInTheWindow) 
     EXPECT_TRUE(opened) << texts(*messages).join(QStringLiteral(" | ")).toStdString();
 }
 
+// The detail's own button shows its whole caption, asks before it finalises and says when it
+// is done; a No changes nothing.
+TEST_F(ConsumptionScreen, TheFinaliseButtonShowsItsCaptionAsksFirstAndTellsWhenDone) {
+    bool opened = false;
+    whenDetail([&](TF_ConsumoInsumosOrdemProducaoDetalhe* d) {
+        opened = true;
+        QToolButton* b = d->b_finalizar;
+        EXPECT_GE(b->width(), b->sizeHint().width());
+        EXPECT_GE(b->height(), b->sizeHint().height()) << "the caption under the icon is cut";
+        messages->shown.clear();
+        messages->answers = {fw::Answer::No};
+        b->click();
+        EXPECT_EQ(texts(*messages), QStringList{"Deseja finalizar o Consumo de Insumos da Ordem de Produção 990101?"});
+        EXPECT_EQ(stamp(), "-");
+        EXPECT_EQ(b->text(), QStringLiteral("&Fechar"));
+        messages->shown.clear();
+        b->click();
+        EXPECT_EQ(stamp(), "PLANEJADOR");
+        EXPECT_EQ(texts(*messages).value(1), "Consumo de Insumos da Ordem de Produção 990101 finalizado.");
+        EXPECT_EQ(messages->shown.back().icon, fw::Icon::Information);
+        messages->shown.clear();
+        b->click();
+        EXPECT_EQ(stamp(), "-");
+        EXPECT_EQ(texts(*messages), QStringList{"Consumo de Insumos da Ordem de Produção 990101 reaberto."});
+        d->close();
+    });
+    screen->B_Insumos->click();
+    EXPECT_TRUE(opened) << texts(*messages).join(QStringLiteral(" | ")).toStdString();
+}
+
 }  // namespace
