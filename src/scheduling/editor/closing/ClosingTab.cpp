@@ -94,7 +94,6 @@ QTableView* grid(QWidget* parent, const char* name) {
     g->horizontalHeader()->setStretchLastSection(true);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
-    fw::fitColumnsWhenShown(g);
     return g;
 }
 
@@ -160,6 +159,9 @@ ClosingTab::ClosingTab(OrderClosingLists& lists, QWidget* parent) : QWidget(pare
     consumed_->setColumns(kConsumed);
     consumed_->setReadOnly(true);
     cxGridMPConsumida->setModel(consumed_);
+    // The fitting follows the model a grid has when it is set up: only now are they theirs.
+    for (QTableView* g : {cxTableViewFechamentoManual, cxGridFechamentoAutomatico, cxGridMPConsumida})
+        fw::fitColumnsWhenShown(g);
     lists.focusGrid = [this] { cxTableViewFechamentoManual->setFocus(Qt::OtherFocusReason); };
     retranslateUi();
 }
