@@ -213,8 +213,12 @@ TEST_F(Stamps, FinaliseStampsTheOrderTheEndingOrBothAndReopenClearsThem) {
                       "Ordem de Produção: " +
                       id() + "'"),
                   "1");
-        // The detail reads the state from the stamps.
-        EXPECT_TRUE(consumption::readConsumptionOrder(*conn, kOrder, endingId).isFinalised());
+        // The detail reads the state from the stamps, and names the ending's kind as the Part does.
+        const consumption::ConsumptionOrder read = consumption::readConsumptionOrder(*conn, kOrder, endingId);
+        EXPECT_TRUE(read.isFinalised());
+        EXPECT_EQ(read.elaboration, c.endingKind == 'E'   ? QStringLiteral("Produção em Elaboração")
+                                    : c.endingKind == 'F' ? QStringLiteral("Produçao Finalizada")
+                                                          : QString());
         // A second finalisation (another planner's screen) is refused.
         EXPECT_NE(refusalOf([&] { consumption::finaliseConsumption(*conn, request(endingId)); }), "");
 

@@ -8,7 +8,8 @@ namespace consumption {
 
 namespace {
 
-// The columns of a list row; the keyed read below repeats them for one order.
+// The columns of a list row; the keyed read below repeats them for one order. UTF-8 text
+// (the kinds of process and of ending are named in Portuguese).
 const char* const kRowColumns =
     "t.id_tabela_pcp, t.descricao, t.data_programacao, t.codigo_empresa,\n"
     "       coalesce(t.producao_conjunta, 0) as producao_conjunta,\n"
@@ -44,7 +45,7 @@ const QString kOrder = QStringLiteral(
                            "         on e.id_tabela_pcp = t.id_tabela_pcp\n"
                            "        and e.id_tabela_pcp_encerramento = cast(:ENCERRAMENTO as numeric)\n"
                            " where t.id_tabela_pcp = :ID")
-                           .arg(QLatin1String(kRowColumns));
+                           .arg(QString::fromUtf8(kRowColumns));
 
 QString number(double id) { return QString::number(id, 'f', 0); }
 
@@ -125,7 +126,7 @@ QString orders() {
                "   and (t.data_finalizacao_consumo is null and cast(:SITUACAO as text) in ('P', 'T')\n"
                "        or t.data_finalizacao_consumo is not null and cast(:SITUACAO as text) in ('F', 'T'))\n"
                " order by t.data_programacao, t.id_tabela_pcp, e.id_tabela_pcp_encerramento")
-        .arg(QLatin1String(kRowColumns));
+        .arg(QString::fromUtf8(kRowColumns));
 }
 
 QString inputs() {
