@@ -3950,6 +3950,21 @@ Yes: Applied. No: Not Applied.</translation>
     </message>
 </context>
 <context>
+    <name>lifecycle::ShortfallTexts</name>
+    <message>
+        <source>O.P. %1: %2 - %3 (%4 de %5 %6)</source>
+        <translation>PO %1: %2 - %3 (%4 of %5 %6)</translation>
+    </message>
+    <message>
+        <source>Atenção! O fechamento vai baixar menos da metade do consumo teórico destes materiais:</source>
+        <translation>Attention! The closing will post less than half of the theoretical consumption of these materials:</translation>
+    </message>
+    <message>
+        <source>Deseja fechar assim mesmo?</source>
+        <translation>Close anyway?</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
     <message>
         <source>Código</source>

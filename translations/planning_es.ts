@@ -3950,6 +3950,21 @@ Sí: Aplicado. No: No Aplicado.</translation>
     </message>
 </context>
 <context>
+    <name>lifecycle::ShortfallTexts</name>
+    <message>
+        <source>O.P. %1: %2 - %3 (%4 de %5 %6)</source>
+        <translation>O.P. %1: %2 - %3 (%4 de %5 %6)</translation>
+    </message>
+    <message>
+        <source>Atenção! O fechamento vai baixar menos da metade do consumo teórico destes materiais:</source>
+        <translation>¡Atención! El cierre dará de baja menos de la mitad del consumo teórico de estos materiales:</translation>
+    </message>
+    <message>
+        <source>Deseja fechar assim mesmo?</source>
+        <translation>¿Desea cerrar de todos modos?</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
     <message>
         <source>Código</source>

@@ -15,6 +15,7 @@
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 #include "lifecycle/Closing.h"
+#include "lifecycle/ClosingShortfall.h"
 #include "lifecycle/Ending.h"
 #include "lifecycle/Refusal.h"
 
@@ -181,6 +182,19 @@ void TF_ProgramacaoOrdemProducao::b_fecharClick() {
         return;
 
     db::Connection& conn = *MainTable.connection();
+    if (closing) {
+        QList<std::pair<QString, QList<lifecycle::Shortfall>>> shortfalls;
+        for (double id : t.orders) {
+            try {
+                const QList<lifecycle::Shortfall> s = lifecycle::closingShortfall(conn, id);
+                if (!s.isEmpty()) shortfalls.append({QString::number(id, 'f', 0), s});
+            } catch (const lifecycle::Refusal&) {
+                // Gone meanwhile: the batch tells so when it reaches the order.
+            }
+        }
+        const QString question = lifecycle::shortfallQuestion(shortfalls);
+        if (!question.isEmpty() && !fw::Messages::yesNo(question, {}, this)) return;
+    }
     scheduling::ScreenClosingOutside outside;
     lifecycle::BatchSummary summary;
     {

@@ -10,6 +10,7 @@
 
 #include "LifecycleFixture.h"
 #include "db/Connection.h"
+#include "lifecycle/ClosingShortfall.h"
 #include "lifecycle/Ending.h"
 #include "lifecycle/LockedOrder.h"
 #include "lifecycle/Refusal.h"
@@ -303,6 +304,42 @@ TEST_F(ClosingTest, AnOrderHeldByAnotherPlannerIsRefusedAfterAWhile) {
     EXPECT_TRUE(outside.posts.isEmpty());
     lifecycle::closeOrReopen(*conn, request(), outside);
     EXPECT_EQ(trace(), "true|70|1|1") << "the lock wait does not outlive the refused step";
+}
+
+// --- a close that posts short of the theoretical consumption ----------------------------
+
+TEST_F(ClosingTest, TheInputsACloseWouldPostShortOfHalfTheirTheoreticalConsumption) {
+    struct Case {
+        const char* name;
+        const char* set;
+        std::string expected;  // "material:posted/theoretical unit", "" none
+    };
+    const Case cases[] = {
+        {"no theoretical consumption", "consumo_teorico = null", ""},
+        {"real less than half", "consumo_teorico = 100", "990401:30/100 KG"},
+        {"nothing typed", "consumo_teorico = 100, consumo_real = 0", "990401:0/100 KG"},
+        {"half or more", "consumo_teorico = 60", ""},
+        {"no real: the theoretical is posted", "consumo_teorico = 100, consumo_real = null", ""},
+        {"discarded", "consumo_teorico = 100, descartar = 1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(
+            "update tavix_pcp.item_tabela_pcp_insumo set consumo_real = 30, consumo_teorico = null, descartar = 0 "
+            "where id_item_tabela_pcp_insumo = 990501");
+        exec(std::string("update tavix_pcp.item_tabela_pcp_insumo set ") + c.set +
+             " where id_item_tabela_pcp_insumo = 990501");
+        std::string found;
+        for (const lifecycle::Shortfall& s : lifecycle::closingShortfall(*conn, kOrder))
+            found += QStringLiteral("%1:%2/%3 %4")
+                         .arg(s.material)
+                         .arg(s.posted)
+                         .arg(s.theoretical)
+                         .arg(s.unit)
+                         .toStdString();
+        EXPECT_EQ(found, c.expected);
+    }
+    EXPECT_EQ(lifecycle::shortfallQuestion({{QStringLiteral("990001"), {}}}), QString());
 }
 
 // --- orders ended in parts without their final ending record ----------------------------

@@ -20,6 +20,7 @@
 #include "framework/core/Guard.h"
 #include "framework/core/Messages.h"
 #include "lifecycle/Closing.h"
+#include "lifecycle/ClosingShortfall.h"
 #include "lifecycle/Ending.h"
 #include "lifecycle/ReclassificationBalance.h"
 #include "lifecycle/Refusal.h"
@@ -187,6 +188,11 @@ void closeOrReopen(Editor& e) {
             {}, &e))
         return;
     db::Connection& conn = *e.MainTable->connection();
+    if (closing) {
+        const QString question =
+            lifecycle::shortfallQuestion({{number, lifecycle::closingShortfall(conn, orderOf(e))}});
+        if (!question.isEmpty() && !fw::Messages::yesNo(question, {}, &e)) return;
+    }
     scheduling::ScreenClosingOutside outside;
     onStoredOrder(e, [&](double order) {
         lifecycle::ClosingRequest r;

@@ -90,4 +90,32 @@ TEST_F(ClosingBatch, EndTheTickedOrdersOnTheDateOfTheEndingDialog) {
               "2");
 }
 
+// A close that would post nothing against the theoretical consumption of an input is asked
+// for first, naming the order and the material; a No closes nothing.
+TEST_F(ClosingBatch, AClosePostingLessThanHalfTheTheoreticalConsumptionIsAskedFirst) {
+    const std::string id = std::to_string(kFirst);
+    exec(
+        "update tavix_pcp.tabela_pcp set situacao = 'C', data_encerramento = date_trunc('day', localtimestamp) "
+        "where id_tabela_pcp = " +
+        id);
+    exec(
+        "insert into tavix_pcp.item_tabela_pcp_insumo (id_item_tabela_pcp_insumo, id_tabela_pcp, codigo_material, "
+        "codigo_unidade_medida, origem, consumo_teorico, consumo_real) values (990601, " +
+        id + ", 20005, 'KG', 'M', 100, 0)");
+    listProgrammed();
+    for (const fw::Answer answer : {fw::Answer::No, fw::Answer::Yes}) {
+        screen->EsvaziaSelecao();
+        screen->marcaSelecao(kFirst, true);
+        screen->b_fechar->setText(QStringLiteral("&Fechar"));
+        messages->shown.clear();
+        messages->answers = {fw::Answer::Yes, answer};
+        screen->b_fechar->click();
+        EXPECT_EQ(texts(*messages).value(1),
+                  "Atenção! O fechamento vai baixar menos da metade do consumo teórico destes materiais:\n"
+                  "O.P. 990301: 20005 - FILME STRETCH 500 MM (0,000 de 100,000 KG)\nDeseja fechar assim mesmo?");
+        EXPECT_EQ(states(), answer == fw::Answer::Yes ? "CF,A,A" : "C,A,A")
+            << texts(*messages).join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
 }  // namespace
