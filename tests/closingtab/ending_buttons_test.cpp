@@ -204,4 +204,29 @@ TEST_F(EndingButtons, AnEndingDayStillToComeIsAskedFirst) {
     EXPECT_EQ(state(), "A");
 }
 
+// The editor's close names an input it would post short of half its theoretical consumption
+// and closes nothing on a No.
+TEST_F(EndingButtons, TheEditorAsksBeforeAClosePostingLessThanHalfTheTheoreticalConsumption) {
+    makeOrder(2);
+    exec(
+        "update tavix_pcp.tabela_pcp set situacao = 'C', data_encerramento = date_trunc('day', localtimestamp) "
+        "where id_tabela_pcp = " +
+        id());
+    exec(
+        "insert into tavix_pcp.item_tabela_pcp_insumo (id_item_tabela_pcp_insumo, id_tabela_pcp, codigo_material, "
+        "codigo_unidade_medida, origem, consumo_teorico, consumo_real) values (991101, " +
+        id() + ", 20005, 'KG', 'M', 100, 10)");
+    for (const fw::Answer answer : {fw::Answer::No, fw::Answer::Yes}) {
+        messages->shown.clear();
+        inEditor(2, [&] {
+            messages->answers = {fw::Answer::Yes, answer};
+            editor->B_Fechar->click();
+        });
+        EXPECT_EQ(texts(*messages).value(1),
+                  "Atenção! O fechamento vai baixar menos da metade do consumo teórico destes materiais:\n"
+                  "O.P. 991001: 20005 - FILME STRETCH 500 MM (10,000 de 100,000 KG)\nDeseja fechar assim mesmo?");
+        EXPECT_EQ(state(), answer == fw::Answer::Yes ? "CEF" : "CE") << texts(*messages).join(" | ").toStdString();
+    }
+}
+
 }  // namespace
