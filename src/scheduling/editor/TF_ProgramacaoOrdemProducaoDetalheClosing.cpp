@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <optional>
 
 #include "ScreenClosingOutside.h"
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
@@ -46,18 +47,20 @@ void show(const lifecycle::Refusal& r, QWidget* parent) {
 }
 
 // Runs `step` on the stored order; the row shows what is stored afterwards, whatever happened.
-// False when the core refused.
+// A refusal is told only then: its message box lets the screens behind it paint, and they
+// must show the stored order with the editor as the planner left it, not the saved row half
+// way (the planner's card elsewhere, the header's controls unlocked). False when the core
+// refused.
 template <typename F>
 bool onStoredOrder(Editor& e, F&& step) {
     const bool wasEditing = e.MainTable->isEditing();
     if (wasEditing) e.Grava();
     const double id = orderOf(e);
-    bool done = true;
+    std::optional<lifecycle::Refusal> refused;
     try {
         step(id);
     } catch (const lifecycle::Refusal& r) {
-        show(r, &e);
-        done = false;
+        refused = r;
     }
     e.MainTable->refresh();
     e.MainTable->locate(QStringLiteral("ID_TABELA_PCP"), id);
@@ -66,7 +69,8 @@ bool onStoredOrder(Editor& e, F&& step) {
     captionClosing(e);
     refreshClosingLists(e);
     if (e.Q_Status.isActive()) e.Q_Status.refresh();
-    return done;
+    if (refused) show(*refused, &e);
+    return !refused;
 }
 
 bool endingCaption(const Editor& e) {
@@ -194,6 +198,7 @@ void closeOrReopen(Editor& e) {
         if (!question.isEmpty() && !fw::Messages::yesNo(question, {}, &e)) return;
     }
     scheduling::ScreenClosingOutside outside;
+    std::optional<lifecycle::MissingStock> missing;
     onStoredOrder(e, [&](double order) {
         lifecycle::ClosingRequest r;
         r.orderId = order;
@@ -201,11 +206,14 @@ void closeOrReopen(Editor& e) {
         r.form = e.objectName();
         try {
             lifecycle::withErp(conn, r, outside);
-        } catch (const lifecycle::MissingStock& missing) {
-            fw::Messages::error(missing.text(), {}, &e);
-            scheduling::showMissingStock(&e, missing.rows());
+        } catch (const lifecycle::MissingStock& m) {
+            missing = m;
         }
     });
+    if (missing) {
+        fw::Messages::error(missing->text(), {}, &e);
+        scheduling::showMissingStock(&e, missing->rows());
+    }
 }
 
 }  // namespace
