@@ -3965,6 +3965,37 @@ Yes: Applied. No: Not Applied.</translation>
     </message>
 </context>
 <context>
+    <name>planner::CalendarTexts</name>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
     <message>
         <source>Código</source>

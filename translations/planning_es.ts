@@ -3965,6 +3965,37 @@ Sí: Aplicado. No: No Aplicado.</translation>
     </message>
 </context>
 <context>
+    <name>planner::CalendarTexts</name>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
     <message>
         <source>Código</source>

@@ -1,7 +1,5 @@
 #include "Calendar.h"
 
-#include <array>
-
 namespace planner {
 
 int firstVisibleColumn(int L, int T, int W) {
@@ -13,10 +11,25 @@ int firstVisibleColumn(int L, int T, int W) {
 QDate mondayOnOrBefore(const QDate& d) { return d.addDays(1 - d.dayOfWeek()); }
 
 QString dayName(const QDate& d) {
-    static const std::array<QString, 7> names{
-        QStringLiteral("Segunda"), QStringLiteral("Terça"),  QStringLiteral("Quarta"), QStringLiteral("Quinta"),
-        QStringLiteral("Sexta"),   QStringLiteral("Sábado"), QStringLiteral("Domingo")};
-    return d.isValid() ? names[static_cast<size_t>(d.dayOfWeek() - 1)] : QString();
+    // In the session's language: the planner draws them again when the language changes.
+    switch (d.isValid() ? d.dayOfWeek() : 0) {
+        case 1:
+            return CalendarTexts::tr("Segunda");
+        case 2:
+            return CalendarTexts::tr("Terça");
+        case 3:
+            return CalendarTexts::tr("Quarta");
+        case 4:
+            return CalendarTexts::tr("Quinta");
+        case 5:
+            return CalendarTexts::tr("Sexta");
+        case 6:
+            return CalendarTexts::tr("Sábado");
+        case 7:
+            return CalendarTexts::tr("Domingo");
+        default:
+            return {};
+    }
 }
 
 }  // namespace planner

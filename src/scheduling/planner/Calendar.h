@@ -1,6 +1,7 @@
 #pragma once
 // Day arithmetic of the planner: its first day, the scroll position of a base date, day names.
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -15,7 +16,11 @@ int firstVisibleColumn(int L, int T, int W);
 // The Monday on or before `d` (weeks begin on Monday).
 QDate mondayOnOrBefore(const QDate& d);
 
-// "Domingo", "Segunda", ... "Sábado".
+// "Domingo", "Segunda", ... "Sábado", in the session's language.
 QString dayName(const QDate& d);
+
+class CalendarTexts {
+    Q_DECLARE_TR_FUNCTIONS(planner::CalendarTexts)
+};
 
 }  // namespace planner
