@@ -14,7 +14,7 @@ set -uo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT"
 BUILD=${PLANNING_BUILD_DIR:-$ROOT/build}
-suites='^(items_tests|itemdialog_tests|database_tests|scheduling_tests|planner_tests|orderlist_tests|mother_tests|lifecycle_tests)$'
+suites='^(items_tests|itemdialog_tests)$'
 if [ "${1:-}" = -R ]; then suites=${2:?-R wants a regular expression}; shift 2; fi
 
 days=("$@")

@@ -65,16 +65,19 @@ TEST_F(ItemsTest, ANewItemTakesTheRawMaterialsSifOrElseThePlants) {
 }
 
 TEST_F(ItemsTest, ASlaughterDateWithoutCodeGetsItsTraceabilityCodeAndNoDateClearsIt) {
+    // Slaughtered some days before the order's day (today): never after the production date.
+    const std::string slaughter = sql("select to_char(current_date - 17, 'YYYY-MM-DD')");
     const auto withDate = addItem(
-        [](db::DataSet& d) {
+        [&](db::DataSet& d) {
             validItem(d);
-            d.findField(QStringLiteral("DATA_ABATE"))->setValue(QDate(2026, 12, 1).startOfDay());
+            d.findField(QStringLiteral("DATA_ABATE"))
+                ->setValue(QDate::fromString(QString::fromStdString(slaughter), Qt::ISODate).startOfDay());
         },
         true);
     EXPECT_TRUE(withDate.empty()) << text(withDate).toStdString();
     EXPECT_EQ(sql("select rastreabilidade from tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001"),
-              sql("select pkg_parametros.formata_cod_rastreabilidade(1, sif, timestamp '2026-12-01', null) "
-                  "from tavix_fis.empresa where codigo_empresa = 1"));
+              sql("select pkg_parametros.formata_cod_rastreabilidade(1, sif, timestamp '" + slaughter +
+                  "', null) from tavix_fis.empresa where codigo_empresa = 1"));
     exec("delete from tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001");
     items->open();
     addItem(
