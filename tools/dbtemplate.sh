@@ -5,8 +5,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$ROOT/config/database.env"
 eval "$("$ROOT/tools/pg.sh" env)"
-stamp="$ROOT/var/pg/$PLANNING_DB_TEMPLATE.stamp"
-sum=$(cd "$ROOT" && find database config tools/mkdb.sh -type f -print0 | sort -z | xargs -0 sha1sum | sha1sum | cut -d' ' -f1)
+stamp="${PLANNING_PG_DIR:-$ROOT/var/pg}/$PLANNING_DB_TEMPLATE.stamp"
+sum=$("$ROOT/tools/dbsum.sh")
 exists=$(psql -X -tAq -d postgres -c "select 1 from pg_database where datname = '$PLANNING_DB_TEMPLATE'")
 if [ "$exists" = 1 ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$sum" ]; then
   exit 0

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds one stand-in ERP database on the private cluster.
-#   tools/mkdb.sh NAME [--demo] [--template]
+#   tools/mkdb.sh NAME [--demo] [--template] [--day YYYY-MM-DD]
 # Loads database/roles.sql (cluster-wide, idempotent), then every file of
 # database/schema and database/programs in name order, then, with --demo,
 # database/demo. --template marks the result as a template that test suites copy.
+# --day (or PLANNING_DEMO_DAY) generates the demo plant around that day instead of today.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=../config/database.env
@@ -11,10 +12,22 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 eval "$("$ROOT/tools/pg.sh" env)"
 
 name=${1:?database name}; shift
-demo=0; template=0
-for a in "$@"; do
-  case "$a" in --demo) demo=1 ;; --template) template=1 ;; *) echo "unknown option $a" >&2; exit 2 ;; esac
+demo=0; template=0; day=${PLANNING_DEMO_DAY:-}
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --demo) demo=1 ;;
+    --template) template=1 ;;
+    --day) day=${2:-}; shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
 done
+if [ -n "$day" ]; then
+  # The day travels as a server setting, so only a plain date may pass.
+  if ! [[ "$day" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] || ! date -d "$day" >/dev/null 2>&1; then
+    echo "--day wants a date as YYYY-MM-DD, not '$day'" >&2; exit 2
+  fi
+fi
 
 PSQL=(psql -X -q -v ON_ERROR_STOP=1 --no-psqlrc)
 # Passwords reach psql as variables, never on a command line that ps would show.
@@ -37,7 +50,8 @@ if [ $demo = 1 ]; then
 fi
 if [ ${#files[@]} -gt 0 ]; then
   args=(); for f in "${files[@]}"; do args+=(-f "$f"); done
-  "${PSQL[@]}" -d "$name" "${pwvars[@]}" --single-transaction "${args[@]}"
+  PGOPTIONS="${PGOPTIONS:-} -c planning.demo_day=$day" \
+    "${PSQL[@]}" -d "$name" "${pwvars[@]}" --single-transaction "${args[@]}"
 fi
 "${PSQL[@]}" -d "$name" -c "VACUUM ANALYZE" >/dev/null
 [ $template = 1 ] && "${PSQL[@]}" -d postgres -c "ALTER DATABASE \"$name\" IS_TEMPLATE true"

@@ -9,7 +9,9 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
-BASE="$ROOT/var/pg"
+# Another folder (PLANNING_PG_DIR) holds a second cluster beside this one: tools/demo-days.sh
+# runs its own, under another clock.
+BASE="${PLANNING_PG_DIR:-$ROOT/var/pg}"
 DATA="$BASE/data"
 SOCK="$BASE/run"
 LOG="$BASE/server.log"

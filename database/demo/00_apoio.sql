@@ -26,7 +26,10 @@ CREATE TABLE demo.carga (
 );
 COMMENT ON TABLE demo.carga IS 'Dia em torno do qual a planta de demonstração foi gerada (uma linha)';
 
-INSERT INTO demo.carga VALUES (current_date, 2026, localtimestamp(0));
+-- The load day unless the loader names another (tools/mkdb.sh --day): developers load the
+-- plant around a chosen day to see what it makes of month ends, leap days and weekdays.
+INSERT INTO demo.carga
+VALUES (coalesce(nullif(current_setting('planning.demo_day', true), '')::date, current_date), 2026, localtimestamp(0));
 
 -- Pseudo-random number in [0, 1) from a seed and two indexes. The server's
 -- own 64-bit integer hash (the one hash partitioning relies on, so it is the

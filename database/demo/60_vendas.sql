@@ -68,11 +68,15 @@ INSERT INTO tavix_ven.ordem_venda_item (
 SELECT i.id, i.id_ordem_venda, i.produto,
        CASE WHEN i.empresa = 2 AND i.mercado = 'MI' THEN 50 * demo.rnd_int(demo.semente(), i.id, 1, 4, 30)
             ELSE 1000 * demo.rnd_int(demo.semente(), i.id, 1, 3, 14) END,
-       CASE WHEN i.empresa = 2 AND i.mercado = 'MI' THEN 'U' ELSE 'P' END,
+       -- sold in the unit the plant makes it in: export cuts in boxes, trimmings and what has
+       -- no yield by weight (an item planned for the sales order takes the sales order's unit)
+       CASE WHEN i.empresa = 2 AND i.mercado = 'MI' THEN 'U'
+            WHEN i.mercado = 'ME' AND p.rend IS NOT NULL AND p.apuracao <> 'D' THEN 'U' ELSE 'P' END,
        round((CASE WHEN i.mercado = 'ME' THEN 4.5 ELSE 24 END * (1 + demo.rnd(demo.semente(), i.id, 2)))::numeric, 2),
        CASE WHEN i.empresa = 2 AND i.mercado = 'MI' THEN i.produto END,
        CASE WHEN i.mercado = 'ME' THEN 3 ELSE 2 END, 4, NULL
-  FROM ov_item i;
+  FROM ov_item i
+  JOIN cat_produto p ON p.n = i.produto;
 
 -- Counter-marks of the export orders to China, the EU, Chile and the halal markets
 -- (their destinations ask for one on every item).

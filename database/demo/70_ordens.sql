@@ -225,9 +225,11 @@ SELECT 100 * m.id_ordem_venda + 10 + row_number() OVER (PARTITION BY m.id_ordem_
 INSERT INTO tavix_ven.ordem_venda_item (
     id_ordem_venda_item, id_ordem_venda, sequencial_produto, quantidade, tipo_unidade, valor_unitario,
     layout_testeira, layout_interna)
-SELECT n.id, n.id_ordem_venda, n.produto, 1000 * demo.rnd_int(demo.semente(), n.id, 1, 3, 14), 'P',
+SELECT n.id, n.id_ordem_venda, n.produto, 1000 * demo.rnd_int(demo.semente(), n.id, 1, 3, 14),
+       CASE WHEN p.rend IS NOT NULL AND p.apuracao <> 'D' THEN 'U' ELSE 'P' END,
        round((4.5 * (1 + demo.rnd(demo.semente(), n.id, 2)))::numeric, 2), 3, 4
-  FROM ov_item_op n;
+  FROM ov_item_op n
+  JOIN cat_produto p ON p.n = n.produto;
 
 INSERT INTO tavix_ven.ordem_venda_contra_marca_item (id_ov_contra_marca_item, id_ordem_venda_contra_marca, id_ordem_venda_item, quantidade)
 SELECT 10 * i.id_ordem_venda_item + cm.id_ordem_venda_contra_marca % 10, cm.id_ordem_venda_contra_marca, i.id_ordem_venda_item,
@@ -394,17 +396,27 @@ INSERT INTO tavix_pcp.item_tabela_pcp (
     id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto, id_parametro_lote, id_processo, situacao,
     quantidade_produzir, tipo_unidade_medida, prioridade_producao, data_producao, data_etiqueta, dias_validade,
     formato_data_etiqueta, sif, registro_rotulo, sequencial_pedido, id_idioma, id_layout_exp, id_layout_etq_interna,
-    id_layout_etiqueta_pallet, turno1, turno2, turno3, turno4, observacao)
+    id_layout_etiqueta_pallet, limite_minimo_peso, limite_maximo_peso, qtd_minima_pecas, qtd_maxima_pecas,
+    turno1, turno2, turno3, turno4, observacao)
 SELECT en.id_op * 100 + 50 + en.nr % 50, o.id, 2, en.sequencial_produto, 208,
-       (SELECT lp.id_processo FROM tavix_pcp.linha_producao_processo lp
-         WHERE lp.id_linha_producao = o.linha AND lp.imprimir_etiqueta = 1 ORDER BY lp.sequencia LIMIT 1),
+       -- made where the order's other items are made: an order's items keep to one group of
+       -- stages, and the labelling stage of these lines lies in another group than their first
+       coalesce((SELECT ip.id_processo FROM op_item oi JOIN op_item_processo ip ON ip.id_item = oi.id_item
+                  WHERE oi.id_op = o.id ORDER BY oi.k LIMIT 1),
+                (SELECT lp.id_processo FROM tavix_pcp.linha_producao_processo lp
+                  WHERE lp.id_linha_producao = o.linha AND lp.imprimir_etiqueta = 1 ORDER BY lp.sequencia LIMIT 1)),
        CASE WHEN o.encerrada THEN 'C' ELSE 'A' END,
        en.quantidade_produzir, 'U', 10 + en.nr % 50, o.dia, o.dia, pr.dias_validade, 'DD/MM/YYYY', 4267, pr.registro_rotulo,
        en.sequencial_pedido, 1, pr.id_layout_test_padrao, pr.id_layout_etq_interna, pr.id_layout_etq_pallet,
+       -- the weight and piece limits every item carries, as the order's own items get them
+       coalesce(pr.limite_peso_minimo, 0.001), coalesce(pr.limite_peso_maximo, 999999),
+       CASE WHEN l.informar_qtde_pecas = 1 THEN coalesce(pr.quantidade_minima_pecas, 1) ELSE 1 END,
+       CASE WHEN l.informar_qtde_pecas = 1 THEN coalesce(pr.quantidade_maxima_pecas, 999999999) ELSE 1 END,
        o.turno1, o.turno2, o.turno3, 0,
        'Encomenda do pedido ' || en.sequencial_pedido
   FROM encomenda en
   JOIN op o ON o.id = en.id_op
+  JOIN tavix_pcp.linha_producao l ON l.id_linha_producao = o.linha
   JOIN tavix_ven.produto pr ON pr.sequencial_produto = en.sequencial_produto;
 
 UPDATE tavix_ven.item_pedido ip

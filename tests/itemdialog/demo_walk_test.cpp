@@ -1,5 +1,5 @@
 // The demo plant keeps its own rules: every item of every order a planner can list opens in
-// the item dialog without a refusal. A demo that breaks its own checks hides real faults
+// the item dialog without a refusal, in the unit it was planned in. A demo that breaks its own checks hides real faults
 // behind expected ones and shows a new user an error on the first double click.
 #include <QDate>
 #include <QDateEdit>
@@ -58,6 +58,12 @@ protected:
                 QPointer<QObject> wait = fw::whenOnTop(dialog, [&] {
                     opened = true;
                     atShow = messages->shown.size();
+                    // The show takes the unit of the item's sales order: the demo sells in the
+                    // unit it plans, so an untouched item keeps its own.
+                    const db::Field* unit = dialog->MainTable->findField(QStringLiteral("TIPO_UNIDADE_MEDIDA"));
+                    if (unit && unit->asString() != unit->oldValue().toString())
+                        said[id] << QStringLiteral("the show changed its unit from %1 to %2")
+                                        .arg(unit->oldValue().toString(), unit->asString());
                     messages->answers = {fw::Answer::No};
                     dialog->B_Sair->click();
                     messages->answers.clear();

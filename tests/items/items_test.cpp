@@ -65,16 +65,19 @@ TEST_F(ItemsTest, ANewItemTakesTheRawMaterialsSifOrElseThePlants) {
 }
 
 TEST_F(ItemsTest, ASlaughterDateWithoutCodeGetsItsTraceabilityCodeAndNoDateClearsIt) {
+    // Slaughtered some days before the order's day (today): never after the production date.
+    const std::string slaughter = sql("select to_char(current_date - 17, 'YYYY-MM-DD')");
     const auto withDate = addItem(
-        [](db::DataSet& d) {
+        [&](db::DataSet& d) {
             validItem(d);
-            d.findField(QStringLiteral("DATA_ABATE"))->setValue(QDate(2026, 12, 1).startOfDay());
+            d.findField(QStringLiteral("DATA_ABATE"))
+                ->setValue(QDate::fromString(QString::fromStdString(slaughter), Qt::ISODate).startOfDay());
         },
         true);
     EXPECT_TRUE(withDate.empty()) << text(withDate).toStdString();
     EXPECT_EQ(sql("select rastreabilidade from tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001"),
-              sql("select pkg_parametros.formata_cod_rastreabilidade(1, sif, timestamp '2026-12-01', null) "
-                  "from tavix_fis.empresa where codigo_empresa = 1"));
+              sql("select pkg_parametros.formata_cod_rastreabilidade(1, sif, timestamp '" + slaughter +
+                  "', null) from tavix_fis.empresa where codigo_empresa = 1"));
     exec("delete from tavix_pcp.item_tabela_pcp where id_tabela_pcp = 880001");
     items->open();
     addItem(
@@ -148,7 +151,18 @@ TEST_F(ItemsTest, AllocationOfTheSalesOrder) {
 }
 
 TEST_F(ItemsTest, SalesOrderChecks) {
+    // What the demo plans for the sales order depends on the day it was loaded: an item of the
+    // test's own makes sure something is planned, so the third case passes the first check.
+    exec(
+        "insert into tavix_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, "
+        "sequencial_produto, prioridade_producao, id_processo, quantidade_produzir, tipo_unidade_medida, "
+        "id_idioma, registro_rotulo, qtd_minima_pecas, qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso, "
+        "id_ordem_venda) values (88000150, 880001, 1, 79, 50, 101, 1000, 'P', 1, 'REG-1', 1, 2, 1, 2, 4)");
     const double allocated = std::stod(sql("select pkg_ordem_venda.total_alocado(4, 79, 1)"));
+    const double distributed = std::stod(
+        sql("select quantidade from tavix_ven.item_distribuicao_producao "
+            "where id_ordem_venda = 4 and codigo_empresa = 1 and sequencial_produto = 79"));
+    ASSERT_GE(allocated, 1000);
     struct Case {
         int salesOrder;
         int product;
@@ -158,13 +172,14 @@ TEST_F(ItemsTest, SalesOrderChecks) {
         {6, 68, 100,
          QStringLiteral("Não existe Distribuição de Produção cadastrada para a empresa (1)\nAcesse os cadastros de "
                         "\"Ordem de Venda\" e \"Distribuição de Produção de Venda\" para poder continuar.")},
-        {4, 79, 9000,
-         QStringLiteral("A quantidade distribuida na Ordem de Venda (8400) é menor do que a quantidade a produzir "
-                        "informada(9000)")},
-        {4, 79, 8400 - allocated + 1,
+        {4, 79, distributed + 600,
+         QStringLiteral("A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir "
+                        "informada(%2)")
+             .arg(items::numberText(distributed), items::numberText(distributed + 600))},
+        {4, 79, distributed - allocated + 1,
          QStringLiteral("A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!\n"
                         "Programado: %1 A Programar: %2")
-             .arg(items::numberText(8401), items::numberText(8400 - allocated))},
+             .arg(items::numberText(distributed + 1), items::numberText(distributed - allocated))},
     };
     for (const auto& c : cases) {
         const int stored = count("true");
