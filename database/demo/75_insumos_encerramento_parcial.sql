@@ -2,9 +2,10 @@
 -- Inputs of an order ended in part
 -------------------------------------------------------------------------------
 
--- Line 1 ends its orders in parts. Its first order programmed for the day
--- before the load that still runs was ended "em elaboração" at the end of that
--- day: the ending consumed what the boxes of the day ask of the technical
+-- Line 1 ends its orders in parts. Its first order programmed for the last day
+-- it worked before the load (the day before, or Saturday when the load falls on a
+-- Monday: the line rests on Sundays) that still runs was ended "em elaboração" at
+-- the end of that day: the ending consumed what the boxes of the day ask of the technical
 -- sheets (computed by the package, as the editor does), plus a roll of tape
 -- typed for it. The editor's inputs page then offers "<Todos>" and that ending,
 -- and lists the ending's rows summed beside the order's open ones.
@@ -19,14 +20,14 @@ BEGIN
      WHERE t.id_linha_producao = 1
        AND t.situacao = 'A'
        AND t.data_encerramento IS NULL
-       AND t.data_programacao >= demo.hoje() - 1
+       AND t.data_programacao >= demo.hoje() - 7
        AND t.data_programacao < demo.hoje()
        AND EXISTS (SELECT 1 FROM tavix_pcp.lote_entrada l
                     WHERE l.id_tabela_pcp = t.id_tabela_pcp AND l.producao = 1)
-     ORDER BY t.id_tabela_pcp
+     ORDER BY t.data_programacao DESC, t.id_tabela_pcp
      LIMIT 1;
     IF v_ordem IS NULL THEN
-        RAISE EXCEPTION 'Planta de demonstração: nenhuma ordem da linha 1 em produção desde a véspera';
+        RAISE EXCEPTION 'Planta de demonstração: nenhuma ordem da linha 1 em produção na última semana';
     END IF;
     v_enc := v_ordem * 10;
     INSERT INTO tavix_pcp.tabela_pcp_encerramento
