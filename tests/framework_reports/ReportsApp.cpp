@@ -17,7 +17,8 @@ std::unique_ptr<db::Connection> connectPlanner() {
 }
 
 QString outputDir() {
-    const QString dir = QDir::current().absoluteFilePath(QStringLiteral("framework_reports_output"));
+    // The build folder's, wherever the suite is started from: never the source tree.
+    const QString dir = QStringLiteral(PLANNING_REPORTS_OUTPUT_DIR);
     QDir().mkpath(dir);
     return dir;
 }

@@ -1,0 +1,25 @@
+# Linking is most of an incremental build: a change in the data layer relinks every test program.
+# mold (else lld) links them several times faster than the default BFD linker; taken only when the
+# compiler driver can use it, so a machine without either still builds.
+option(PLANNING_FAST_LINKER "Link with mold or lld when present" ON)
+
+if(PLANNING_FAST_LINKER AND NOT CMAKE_LINKER_TYPE)
+  include(CheckLinkerFlag)
+  foreach(ld mold lld)
+    find_program(PLANNING_LD_${ld} NAMES ld.${ld} ${ld})
+    if(NOT PLANNING_LD_${ld})
+      continue()
+    endif()
+    check_linker_flag(CXX "-fuse-ld=${ld}" PLANNING_CAN_USE_LD_${ld})
+    if(PLANNING_CAN_USE_LD_${ld})
+      if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.29)
+        string(TOUPPER ${ld} type)
+        set(CMAKE_LINKER_TYPE ${type})
+      else()
+        add_link_options(-fuse-ld=${ld})
+      endif()
+      message(STATUS "Linking with ${ld}")
+      break()
+    endif()
+  endforeach()
+endif()
