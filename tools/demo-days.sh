@@ -48,14 +48,14 @@ clock() {
 }
 
 failed=()
-for spec in "${days[@]}"; do
-  day=${spec%@*}; run=$day
-  [[ "$spec" == *@* ]] && run=${spec#*@}
+for entry in "${days[@]}"; do
+  day=${entry%@*}; run=$day
+  [[ "$entry" == *@* ]] && run=${entry#*@}
   echo "== demo of $day, run on $run" | tee -a "$log"
   stop
   if ! clock "$run" tools/pg.sh start >>"$log" 2>&1 ||
      ! PLANNING_DEMO_DAY=$day clock "$run" tools/dbtemplate.sh >>"$log" 2>&1; then
-    echo "   the demo did not load (see $log)"; failed+=("$spec (load)"); continue
+    echo "   the demo did not load (see $log)"; failed+=("$entry (load)"); continue
   fi
   eval "$(tools/pg.sh env)"
   out="$ROOT/var/demo-days.last"
@@ -64,7 +64,7 @@ for spec in "${days[@]}"; do
     echo "   passed: $(grep -E 'tests passed' "$out")"
   else
     echo "   FAILED: $(grep -E '^[[:space:]]+[0-9]+ - ' "$out" | awk '{print $3}' | tr '\n' ' ')"
-    failed+=("$spec")
+    failed+=("$entry")
   fi
   cat "$out" >>"$log"
 done

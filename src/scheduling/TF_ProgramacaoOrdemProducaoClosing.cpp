@@ -103,7 +103,7 @@ void TF_ProgramacaoOrdemProducao::B_EncerrarClick() {
     // The dialog proposes the first ticked order's date; where the line takes the
     // programming date, every order then ends on its own programming date.
     const lifecycle::EndingInfo first = lifecycle::readEndingInfo(conn, t.orders.first());
-    const QDate today = conn.scalar(QStringLiteral("select current_date")).toDate();
+    const QDate today = lifecycle::serverToday(conn);
     QDate date;
     {
         TF_ProgramacaoOrdemProducaoDetalheEncerramento dialog(this);

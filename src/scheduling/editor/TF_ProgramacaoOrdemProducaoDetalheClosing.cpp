@@ -92,7 +92,7 @@ bool reactivate(Editor& e) {
 std::optional<QDate> askEndingDate(Editor& e, const lifecycle::EndingInfo& info, db::Connection& conn) {
     QDate proposed = info.proposedDate(QDate());
     if (!proposed.isValid()) proposed = info.programming;
-    if (!proposed.isValid()) proposed = conn.scalar(QStringLiteral("select current_date")).toDate();
+    if (!proposed.isValid()) proposed = lifecycle::serverToday(conn);
     TF_ProgramacaoOrdemProducaoDetalheEncerramento dialog(&e);
     dialog.edtDataEncerramento->setDate(proposed);
     dialog.edtDataEncerramento->setEnabled(lifecycle::endingDateEditable(info.line));
@@ -117,7 +117,7 @@ bool end(Editor& e, std::optional<QDate> partsDate) {
     const std::optional<QDate> date = partsDate ? partsDate : askEndingDate(e, info, conn);
     if (!date) return false;
     const QString future = lifecycle::futureEndingQuestion({{QString::number(id, 'f', 0), *date}},
-                                                           conn.scalar(QStringLiteral("select current_date")).toDate());
+                                                           lifecycle::serverToday(conn));
     if (!future.isEmpty() && !fw::Messages::yesNo(future, {}, &e)) return false;
     // The yields the tab shows now, with what was typed in it.
     closing::OrderClosingLists* lists = e.closingLists();
@@ -156,7 +156,7 @@ void partialEndings(Editor& e) {
     db::Connection& conn = *e.MainTable->connection();
     closing::OrderClosingLists* lists = e.closingLists();
     TF_ProgramacaoOrdemProducaoDetalheEncerrar dialog(&e);
-    dialog.serverDate = conn.scalar(QStringLiteral("select current_date")).toDate();
+    dialog.serverDate = lifecycle::serverToday(conn);
     auto relist = [&] {
         lists->openEndings();
         dialog.setEndings(endingsOf(*lists));

@@ -202,7 +202,6 @@ void refuseReactivation(db::Connection& conn, const EndingInfo& info, const QDat
         throw Refusal(EndingOpTexts::reactivationWindow(info.reopenDays), Refusal::Kind::Error);
 }
 
-QDate serverToday(db::Connection& conn) { return conn.scalar(QStringLiteral("select current_date")).toDate(); }
 
 // The checks of appending an ending record, in their order.
 void refuseNewEnding(db::Connection& conn, const EndingInfo& info, const QDate& date, bool workInProgress) {
@@ -273,6 +272,8 @@ void reactivate(db::Connection& conn, const EndingInfo& info, const QString& for
 }
 
 }  // namespace
+
+QDate serverToday(db::Connection& conn) { return conn.scalar(QStringLiteral("select current_date")).toDate(); }
 
 EndingInfo readEndingInfo(db::Connection& conn, double orderId) { return readInfo(conn, orderId, false); }
 

@@ -109,4 +109,7 @@ public:
     static QString pendingSamples();
 };
 
+// The server's day: endings, reactivations and their questions go by it, not by the workstation's clock.
+QDate serverToday(db::Connection& conn);
+
 }  // namespace lifecycle
